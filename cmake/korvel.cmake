@@ -1,0 +1,69 @@
+# Shared build rules: warnings, floating-point behaviour, fast linking and caching.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_AUTOMOC OFF)
+
+find_program(KORVEL_CCACHE ccache)
+if(KORVEL_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVEL_CCACHE})
+endif()
+find_program(KORVEL_MOLD mold)
+if(KORVEL_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+
+option(KORVEL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+if(KORVEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Addresses, ids and secrets of the online services. Addresses default to the
+# local server; secrets ship empty.
+set(KORVEL_WS_PATH "http://127.0.0.1:8080/" CACHE STRING "Base address of the web service, ending in /")
+set(KORVEL_WS_SIGNUP_PATH "http://127.0.0.1:8080/" CACHE STRING "Base address for sign-up and user-name recovery, ending in /")
+set(KORVEL_GAME_SERVER_HOST "127.0.0.1" CACHE STRING "Game server host")
+set(KORVEL_GAME_SERVER_PORT "9933" CACHE STRING "Game server port")
+set(KORVEL_SHARE_LINK "http://127.0.0.1:8080/" CACHE STRING "Link that shared posts point to")
+set(KORVEL_APP_ID "" CACHE STRING "Identity-provider client id")
+set(KORVEL_APP_SECRET "" CACHE STRING "Identity-provider client secret")
+
+# Adds a folder only once it holds a CMakeLists.txt, so that layers can land
+# one at a time.
+function(korvel_optional_subdirectory dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# korvel_layer(NAME DIR [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]): a static library
+# of every .cpp under DIR. Each layer is its own target so that an include that
+# points up the layers fails to build.
+function(korvel_layer name dir)
+  cmake_parse_arguments(L "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+  target_precompile_headers(${name} PRIVATE <QString> <QList> <vector> <memory> <functional>)
+endfunction()
+
+# korvel_test(NAME DIR LIBS...): one GoogleTest program of every .cpp under DIR.
+function(korvel_test name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QString>)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;KORVEL_APP_DIR=${CMAKE_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
