@@ -1,0 +1,185 @@
+#pragma once
+// A node of the display tree: something with a place on screen. Containers,
+// shapes, pictures, clips and text are nodes; so is every screen and widget of
+// the game.
+//
+// A node owns its children. Removing a child hands it back to the caller as an
+// own<node>; dropping that destroys it. Added-to-stage and removed-from-stage
+// reach the whole subtree synchronously; reordering raises neither.
+//
+// width() and height() are the live bounds of the node in its parent's
+// coordinates: they include hidden and masked children and whole text boxes,
+// and exclude strokes. Setting one sets the scale. A class can override its
+// measure with local_bounds().
+
+#include "runtime/core/object.h"
+#include "runtime/display/filters.h"
+#include "runtime/display/geometry.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace korvel {
+
+class stage;
+class node;
+class render_cache;
+
+// Event types that every node raises.
+namespace display_events {
+inline const QString ADDED_TO_STAGE = QStringLiteral("addedToStage");
+inline const QString REMOVED_FROM_STAGE = QStringLiteral("removedFromStage");
+inline const QString ENTER_FRAME = QStringLiteral("enterFrame");
+}  // namespace display_events
+
+class node : public object {
+public:
+    node();
+    ~node() override;
+
+    // ---- identity ----
+    const QString& name() const { return name_; }
+    void set_name(const QString& n) { name_ = n; }
+
+    // ---- transform ----
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void set_x(double v);
+    void set_y(double v);
+    void move_to(double x, double y);
+    double scale_x() const { return scale_x_; }
+    double scale_y() const { return scale_y_; }
+    void set_scale_x(double v);
+    void set_scale_y(double v);
+    void set_scale(double v) { set_scale_x(v), set_scale_y(v); }
+    // Degrees, clockwise.
+    double rotation() const { return rotation_; }
+    void set_rotation(double degrees);
+    double alpha() const { return alpha_; }
+    void set_alpha(double v);
+    bool visible() const { return visible_; }
+    void set_visible(bool v);
+    // The node's transform within its parent.
+    matrix local_matrix() const;
+    // The transform from this node's coordinates to the stage's.
+    matrix to_stage_matrix() const;
+    point local_to_global(point p) const;
+    point global_to_local(point p) const;
+
+    // ---- measure ----
+    double width() const;
+    double height() const;
+    // Sets the scale so that the width becomes w; a node without size keeps its scale.
+    void set_width(double w);
+    void set_height(double h);
+    // Bounds of the content and children in this node's own coordinates.
+    virtual rect local_bounds() const;
+    // Bounds in the coordinates of `space` (null: the stage).
+    rect bounds_in(const node* space) const;
+
+    // ---- tree ----
+    node* parent() const { return parent_; }
+    class stage* stage_of() const;
+    bool on_stage() const { return stage_of() != nullptr; }
+    int child_count() const { return int(children_.size()); }
+    node* child_at(int index) const;
+    int child_index(const node* child) const;
+    // The first direct child of that name, or null.
+    node* child_named(const QString& n) const;
+    // The first node of that name in the subtree, depth first, or null.
+    node* find(const QString& n) const;
+    template <class T>
+    T* child_as(const QString& n) const {
+        return dynamic_cast<T*>(child_named(n));
+    }
+    // Makes a T and adds it on top.
+    template <class T, class... Args>
+    T* add(Args&&... args) {
+        auto made = make<T>(std::forward<Args>(args)...);
+        T* raw = made.get();
+        add_child(std::move(made));
+        return raw;
+    }
+    // Adds on top (or at `index`); a child that already has a parent moves here.
+    node* add_child(own<node> child);
+    node* add_child_at(own<node> child, int index);
+    // Moves an existing node (owned by another parent) into this one.
+    node* adopt(node* child, int index = -1);
+    // Detaches the child and hands it back; dropping the result destroys it.
+    own<node> remove_child(node* child);
+    // Destroys every child.
+    void remove_children();
+    void set_child_index(node* child, int index);
+    void swap_children(node* a, node* b);
+    // Detaches this node from its parent and destroys it.
+    void remove_from_parent() { destroy(); }
+
+    // ---- input ----
+    // Whether the node takes presses itself (touch-enabled).
+    bool mouse_enabled() const { return mouse_enabled_; }
+    void set_mouse_enabled(bool v) { mouse_enabled_ = v; }
+    // Whether its children take presses.
+    bool mouse_children() const { return mouse_children_; }
+    void set_mouse_children(bool v) { mouse_children_ = v; }
+    // Whether a stage point lies on drawn content of this subtree.
+    bool hit_test_point(point stage_point) const;
+    // The topmost node of this subtree that takes a press at the stage point.
+    virtual node* hit_test(point stage_point);
+
+    // ---- look ----
+    // A mask in its parent's coordinates: it follows ancestors' transforms and limits hits too.
+    node* mask() const { return mask_.get(); }
+    void set_mask(node* m);
+    const color_transform& colors() const { return colors_; }
+    void set_colors(const color_transform& c);
+    const filter_list& filters() const { return filters_; }
+    void set_filters(filter_list f);
+    // Whether the node keeps a cached image of its look while it only moves, turns or fades.
+    bool cache_enabled() const { return cache_enabled_; }
+    void set_cache_enabled(bool v);
+
+    // ---- painting ----
+    // Marks the content as changed: its cache and the screen are redrawn.
+    void invalidate();
+    // Paints the subtree with `painter` set to this node's coordinates.
+    void paint_tree(QPainter& painter, const matrix& to_device, const color_transform& colors, double alpha);
+
+protected:
+    // Draws the node's own content, under its children, in its own coordinates.
+    virtual void paint_content(QPainter& painter, const color_transform& colors);
+    // Bounds of the node's own content, without children.
+    virtual rect content_bounds() const { return {}; }
+    // Whether a local point hits the node's own drawn content.
+    virtual bool hit_content(point local) const;
+    // Called on the whole subtree when it reaches or leaves the stage, before the events.
+    virtual void on_added_to_stage() {}
+    virtual void on_removed_from_stage() {}
+    void on_destroy() override;
+    object* bubble_parent() const override;
+
+private:
+    friend class stage;
+    void set_parent(node* p);
+    void notify_stage(bool added);
+    void transform_changed();
+
+    QString name_;
+    double x_ = 0, y_ = 0, scale_x_ = 1, scale_y_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouse_enabled_ = true;
+    bool mouse_children_ = true;
+    bool cache_enabled_ = false;
+    bool staged_ = false;
+    node* parent_ = nullptr;
+    std::vector<own<node>> children_;
+    handle<node> mask_;
+    color_transform colors_;
+    filter_list filters_;
+    std::unique_ptr<render_cache> cache_;
+};
+
+}  // namespace korvel

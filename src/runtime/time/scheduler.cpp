@@ -1,0 +1,168 @@
+#include "runtime/time/scheduler.h"
+
+#include "runtime/core/guard.h"
+#include "runtime/core/unwind.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+
+struct scheduler::timer : link {
+    handle<object> owner;
+    milliseconds due = 0;
+    milliseconds period = -1;  // < 0: once
+    int repeat = 0;
+    int count = 0;
+    std::uint64_t seq = 0;
+    bool on_frame = false;  // due on the next frame rather than at a time
+    std::function<void(int)> fn;
+};
+
+struct scheduler::frame_hook : link {
+    handle<object> owner;
+    std::function<void(milliseconds)> fn;
+};
+
+bool scheduler::later::operator()(const std::shared_ptr<timer>& a, const std::shared_ptr<timer>& b) const {
+    if (a->due != b->due) return a->due > b->due;
+    return a->seq > b->seq;
+}
+
+scheduler::scheduler() = default;
+
+scheduler::~scheduler() {
+    for (auto& h : hooks_) h->cancel();
+    for (auto& t : frame_timers_) t->cancel();
+    while (!queue_.empty()) {
+        queue_.top()->cancel();
+        queue_.pop();
+    }
+}
+
+milliseconds scheduler::next_frame_time() const { return double(frames_ + 1) * frame_ms; }
+
+void scheduler::schedule(const std::shared_ptr<timer>& t) {
+    t->seq = seq_++;
+    if (t->on_frame)
+        frame_timers_.push_back(t);
+    else
+        queue_.push(t);
+}
+
+std::shared_ptr<link> scheduler::after(object* owner, milliseconds delay, std::function<void()> fn) {
+    auto t = std::make_shared<timer>();
+    t->owner = owner;
+    t->fn = [f = std::move(fn)](int) { f(); };
+    if (!std::isfinite(delay) || delay <= 0) {
+        t->on_frame = true;
+    } else {
+        t->due = now_ + delay;
+    }
+    schedule(t);
+    if (owner) owner->keep(t);
+    return t;
+}
+
+std::shared_ptr<link> scheduler::every(object* owner, milliseconds period, std::function<void(int)> fn, int repeat) {
+    auto t = std::make_shared<timer>();
+    t->owner = owner;
+    t->fn = std::move(fn);
+    t->repeat = repeat;
+    if (!std::isfinite(period) || period <= 0) {
+        t->period = 0;
+        t->on_frame = true;
+    } else {
+        t->period = period;
+        t->due = now_ + period;
+    }
+    schedule(t);
+    if (owner) owner->keep(t);
+    return t;
+}
+
+std::shared_ptr<link> scheduler::each_frame(object* owner, std::function<void(milliseconds)> fn) {
+    auto h = std::make_shared<frame_hook>();
+    h->owner = owner;
+    h->fn = std::move(fn);
+    hooks_.push_back(h);
+    if (owner) owner->keep(h);
+    return h;
+}
+
+milliseconds scheduler::next_due() const {
+    milliseconds t = next_frame_time();
+    if (!queue_.empty()) t = std::min(t, queue_.top()->due);
+    return t;
+}
+
+int scheduler::timer_count() const {
+    int n = 0;
+    for (auto& t : frame_timers_) n += t->active();
+    // The queue cannot be walked; count what it holds that is still active.
+    auto copy = queue_;
+    while (!copy.empty()) {
+        n += copy.top()->active();
+        copy.pop();
+    }
+    return n;
+}
+
+void scheduler::advance_to(milliseconds target) {
+    if (!std::isfinite(target)) return;
+    unwind::scope hold;
+    while (true) {
+        const milliseconds frame_at = next_frame_time();
+        const bool timer_first = !queue_.empty() && queue_.top()->due <= frame_at;
+        if (timer_first && queue_.top()->due <= target) {
+            auto t = queue_.top();
+            queue_.pop();
+            if (!t->active() || !t->owner) continue;
+            now_ = std::max(now_, t->due);
+            ++t->count;
+            const bool last = t->period < 0 || (t->repeat > 0 && t->count >= t->repeat);
+            if (last)
+                t->cancel();
+            else {
+                t->due += t->period;
+                t->seq = seq_++;
+                queue_.push(t);
+            }
+            guarded("timer", [&] { t->fn(t->count); });
+            continue;
+        }
+        if (frame_at <= target) {
+            now_ = frame_at;
+            run_frame();
+            continue;
+        }
+        break;
+    }
+    now_ = std::max(now_, target);
+}
+
+void scheduler::run_frame() {
+    ++frames_;
+    // Calls asked for "on the next frame" run first, in the order they were made;
+    // those they add wait for the frame after.
+    auto due = std::move(frame_timers_);
+    frame_timers_.clear();
+    for (auto& t : due) {
+        if (!t->active() || !t->owner) continue;
+        ++t->count;
+        const bool last = t->period < 0 || (t->repeat > 0 && t->count >= t->repeat);
+        if (last)
+            t->cancel();
+        else
+            frame_timers_.push_back(t);
+        guarded("delayed call", [&] { t->fn(t->count); });
+    }
+    auto hooks = hooks_;
+    for (auto& h : hooks) {
+        if (!h->active() || !h->owner) continue;
+        guarded("frame", [&] { h->fn(frame_ms); });
+    }
+    std::erase_if(hooks_, [](const auto& h) { return !h->active(); });
+}
+
+}  // namespace korvel
