@@ -15,3 +15,8 @@ void ensure_gui() {
 }
 
 }  // namespace korvel
+
+// Fontconfig keeps its caches until the process ends; the leak checker of a
+// sanitizer build is told so instead of failing every test that draws text.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
