@@ -56,6 +56,16 @@ struct library {
         p.end();
         bg.save(dir.path() + "/_assets/_images/_ui/bar_bg.png");
     }
+    // Game fonts from the system's own, when it has them.
+    void add_fonts() {
+        QDir().mkpath(dir.path() + "/_assets/_fonts");
+        const QString fonts = dir.path() + "/_assets/_fonts/";
+        QFile::copy("/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf", fonts + "main.otf");
+        QFile::copy("/usr/share/fonts/truetype/vollkorn/Vollkorn-Regular.ttf", fonts + "secondary.ttf");
+        write("_assets/_fonts/fonts.json",
+              R"({"font_main": {"file": "main.otf", "family": "Dosis"},
+                  "secondary_font": {"file": "secondary.ttf", "family": "Vollkorn"}})");
+    }
     void write(const QString& rel, const char* text) {
         QFile f(dir.path() + "/" + rel);
         if (f.open(QIODevice::WriteOnly)) f.write(text);
