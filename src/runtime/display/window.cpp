@@ -45,6 +45,12 @@ enum key key_of(int qt_key) {
     }
 }
 
+// The characters a key types; control characters (Escape, Enter...) type none.
+QString typed_text(const QKeyEvent* e) {
+    const QString t = e->text();
+    return !t.isEmpty() && t[0].isPrint() ? t : QString();
+}
+
 class stage_window : public QRasterWindow {
 public:
     stage_window(application& app) : app_(app), view_(app.stage(), 1, 1) {
@@ -93,13 +99,13 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         const bool shift = e->modifiers() & Qt::ShiftModifier;
-        guarded("key", [&] { app_.stage().key_down(key_of(e->key()), e->text(), shift); });
+        guarded("key", [&] { app_.stage().key_down(key_of(e->key()), typed_text(e), shift); });
         schedule_paint();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         if (e->isAutoRepeat()) return;
         const bool shift = e->modifiers() & Qt::ShiftModifier;
-        guarded("key", [&] { app_.stage().key_up(key_of(e->key()), e->text(), shift); });
+        guarded("key", [&] { app_.stage().key_up(key_of(e->key()), typed_text(e), shift); });
     }
     void focusInEvent(QFocusEvent*) override {
         guarded("activate", [&] { app_.stage().dispatch(window_events::ACTIVATE); });
