@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 import svgkit  # noqa: E402
 
-MODULES = ["icons"]
+MODULES = ["icons", "widgets", "logos"]
 MAX_RENDERS = 3
 
 
