@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 import svgkit  # noqa: E402
 
-MODULES = ["icons", "widgets", "logos"]
+MODULES = ["icons", "widgets", "logos", "backgrounds"]
 MAX_RENDERS = 3
 
 
@@ -100,6 +100,7 @@ def main():
         # The game asks for backgrounds by a .jpg name; it gets the PNG under that name too.
         if not path.endswith(".png"):
             alias = os.path.join(out, path)
+            os.makedirs(os.path.dirname(alias), exist_ok=True)
             target = os.path.basename(png)
             if not (os.path.islink(alias) and os.readlink(alias) == target):
                 if os.path.lexists(alias):
