@@ -20,7 +20,7 @@ sys.path.insert(0, HERE)
 
 import svgkit  # noqa: E402
 
-MODULES = ["icons", "widgets", "logos", "backgrounds"]
+MODULES = ["icons", "widgets", "logos", "tutorial", "backgrounds"]
 MAX_RENDERS = 3
 
 

@@ -119,8 +119,9 @@ def for_preview(svg_text):
 # ---------------------------------------------------------------- clip rules
 
 FORBIDDEN_TAGS = {"clipPath", "mask", "filter", "pattern", "symbol", "image", "foreignObject",
-                  "style", "script"}
-FORBIDDEN_ATTRS = {"clip-path", "mask", "filter", "style"}
+                  "style", "script", "marker"}
+FORBIDDEN_ATTRS = {"clip-path", "mask", "filter", "style", "marker-start", "marker-mid",
+                   "marker-end"}
 ANCHORS = {"start", "middle", "end"}
 
 
@@ -175,14 +176,12 @@ def check_clip(svg_text):
                     raise ValueError(f"definition id {eid!r} does not begin with x_")
             elif re.fullmatch(r"frame_\d+", eid) and depth == 1 and tag == "g":
                 info.frames.append((int(eid[6:]), el.get("data-label")))
+            elif re.fullmatch(r"frame_\d+", eid) and tag == "g":
+                pass  # a frame of a named child clip, directly under that child
             elif eid.startswith("x_"):
                 pass
             else:
-                if eid in info.parts and tag != "g":
-                    pass
                 info.parts[eid] = tag
-        elif re.fullmatch(r"frame_\d+", eid or "") is False:
-            pass
         if tag == "text" and not here_defs:
             if eid is None:
                 raise ValueError("text without an id")
