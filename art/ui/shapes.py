@@ -146,9 +146,12 @@ def sil_spoon():
 
 
 def sil_muddler():
-    return ("M31 3c2.5 0 4 1.5 4 4l-1 36h-9l-1-36c0-2.5 1.5-4 4-4Z" + R(26, 43, 7, 3, 1) +
-            "M23 47h13l1.5 4v10c0 1.5-1 2.5-2.5 2.5h-11c-1.5 0-2.5-1-2.5-2.5V51Z" +
-            "".join(R(23.8 + 3 * i, 55, 1.6, 8.5, .5) for i in range(4)))
+    knob = C(28.5, 6.5, 4.5)
+    handle = "M25.5 10h6l2.5 30h-11Z"
+    collar = R(21.5, 41, 14, 3.5, 1.5)
+    head = ("M21.5 46h14l1 13.5-2 4-2-3-2 3-2-3-2 3-2-3-2 3-2-4Z")
+    grooves = R(23.5, 49.5, 10, 1.8, .9) + R(23.5, 53.5, 10, 1.8, .9)
+    return knob + handle + collar + head + grooves
 
 
 def sil_shaker():

@@ -165,7 +165,7 @@ def page_first_run(lang):
     art = (A.g(A.glass_cocktail(0.8, "#e86a7a"), 80, 150) + A.g(A.glass_highball(0.7, "#f2c14e"), 160, 150)
            + A.g(A.glass_rocks(0.55, P["amber"]), 240, 150) + A.g(A.bottle("#5a1420"), 320, 150, 0.9))
     top = p.art(172, counter_strip(CONTENT, 150) + art)
-    p.label("KORVEL", 292, top + 92, 56, 20, 15, "#3a1f05")
+    p.label(tr(lang, "GIN", "GINEBRA"), 292, top + 97, 56, 20, 15 if lang == 1 else 12, "#3a1f05")
     p.para(tr(lang, "You are the bartender. Guests order drinks; for each one you pick the glass, "
                     "pour, mix and serve it by its recipe, against the clock.",
                     "Eres el barman. Los clientes piden bebidas: para cada una eliges el vaso, "
@@ -180,10 +180,10 @@ def page_first_run(lang):
              (d_recipe_manager(), tr(lang, "RECIPE MANAGER", "GESTOR DE RECETAS"), tr(lang, "invent your own drinks", "inventa tus propias bebidas"))]
     for d, name, what in modes:
         icon = brass(d) if d else d_head_head_art()
-        p.body.append(A.g(icon, 4, p.y - 6, 0.62))
-        p.label(name, 48, p.y, 140, 28, 22, GOLD, "start")
-        p.text(what, (150, p.y + 2, CONTENT - 150, 26), "secondary_font", 16, DIM)
-        p.y += 44
+        p.body.append(A.g(icon, 4, p.y - 2, 0.7))
+        p.label(name, 52, p.y, CONTENT - 52, 26, 24, GOLD, "start")
+        p.text(what, (52, p.y + 26, CONTENT - 52, 22), "secondary_font", 16, DIM)
+        p.y += 58
     return p.done()
 
 
@@ -221,9 +221,9 @@ def page_glassware(lang):
     top = p.art(190, counter_strip(CONTENT, 148)
                 + A.g(A.glass_cocktail(0, P["amber"]), 52, 148) + A.g(A.glass_highball(0), 132, 148)
                 + A.g(A.glass_rocks(0, P["amber"], False), 208, 148) + A.g(A.mixing_glass(0), 300, 148))
-    for x, en, es in ((12, "COCKTAIL", "CÓCTEL"), (102, "HIGHBALL", "HIGHBALL"), (172, "ROCKS", "ROCAS"),
-                      (250, "MIXING GLASS", "VASO MEZCLADOR")):
-        p.label(tr(lang, en, es), x, top + 158, 100 if x < 250 else 110, 24, 17)
+    for x, w, en, es in ((2, 100, "COCKTAIL", "CÓCTEL"), (92, 80, "HIGHBALL", "HIGHBALL"), (172, 72, "ROCKS", "ROCAS"),
+                         (248, 104, "MIXING GLASS", "MEZCLADOR")):
+        p.label(tr(lang, en, es), x, top + 160, w, 24, 18)
     p.para(tr(lang, "Tap a glass place at the bottom of the bar and the glasses menu slides in. "
                     "Pick the glass the recipe names: a wrong glass shows an error at once.",
                     "Toca un hueco de vaso abajo en la barra y aparece el menú de vasos. "
@@ -325,12 +325,11 @@ def page_speedrack(lang):
     colours = ["#d9d2b8", "#a8561c", "#2f5b2a", "#5a1420", "#c9a64a", "#1f3c5a"]
     rack = (f'<rect x="14" y="150" width="352" height="14" rx="4" fill="url(#x_steel)"/>'
             + "".join(A.g(A.bottle(c), 42 + 59 * i, 156, 0.95) for i, c in enumerate(colours))
-            + f'<rect x="14" y="124" width="352" height="30" rx="4" fill="#000000" fill-opacity="0.3"/>'
-            + A.g(A.mouse(), 278, 60, 0.6))
+            + f'<rect x="14" y="128" width="352" height="26" rx="4" fill="#000000" fill-opacity="0.3"/>')
     top = p.art(180, rack)
     for i, (en, es) in enumerate((("VODKA", "VODKA"), ("RUM", "RON"), ("GIN", "GINEBRA"), ("VERMOUTH", "VERMÚ"),
                                   ("TEQUILA", "TEQUILA"), ("BLUE", "AZUL"))):
-        p.label(tr(lang, en, es), 22 + 59 * i, top + 86, 40, 20, 12 if len(tr(lang, en, es)) > 6 else 14, "#3a2a1a")
+        p.label(tr(lang, en, es), 22 + 59 * i, top + 101, 40, 20, 11 if len(tr(lang, en, es)) > 6 else 14, "#3a2a1a")
     p.para(tr(lang, "Your most-used bottles wait in the speed rack, so you need not hunt through the "
                     "shelves. Open SPEED RACK in the bottom bar and tap a bottle to take it in hand.",
                     "Tus botellas más usadas te esperan en el speed rack, sin buscar por los estantes. "
