@@ -27,7 +27,7 @@ def common_defs():
             lin("glassy", [(0, "#ffffff", 0.5), (0.3, "#ffffff", 0.1), (1, "#ffffff", 0)], 0, 0, 1, 0))
 
 
-def counter(top, front_a, front_b, surface_a, surface_b, rail=True, key="c"):
+def counter(top, front_a, front_b, surface_a, surface_b, rail=True, key="c", front="panels"):
     """The bar counter across the bottom: a lit top surface, a brass edge and the front."""
     defs = (lin(f"{key}_top", [(0, surface_a), (1, surface_b)]) +
             lin(f"{key}_front", [(0, front_a), (1, front_b)]) +
@@ -41,13 +41,52 @@ def counter(top, front_a, front_b, surface_a, surface_b, rail=True, key="c"):
         body += (f'<rect x="0" y="{top + 28}" width="{W}" height="6" fill="url(#brass)"/>'
                  f'<rect x="0" y="{top + 96}" width="{W}" height="9" rx="4" fill="url(#brass)"/>'
                  f'<rect x="0" y="{top + 105}" width="{W}" height="4" fill="#000000" fill-opacity="0.3"/>')
-    # front panels
-    for x in range(0, W, 120):
-        body += (f'<rect x="{x + 10}" y="{top + 50}" width="100" height="{H - top - 60}" rx="4" fill="none" '
-                 f'stroke="#000000" stroke-opacity="0.25" stroke-width="2"/>'
-                 f'<rect x="{x + 11}" y="{top + 51}" width="100" height="{H - top - 60}" rx="4" fill="none" '
-                 f'stroke="#ffffff" stroke-opacity="0.06" stroke-width="1"/>')
+    body += FRONTS[front](top)
     return body, defs
+
+
+def front_panels(top):
+    out = ""
+    for x in range(0, W, 120):
+        out += (f'<rect x="{x + 10}" y="{top + 50}" width="100" height="{H - top - 60}" rx="4" fill="none" '
+                f'stroke="#000000" stroke-opacity="0.25" stroke-width="2"/>'
+                f'<rect x="{x + 11}" y="{top + 51}" width="100" height="{H - top - 60}" rx="4" fill="none" '
+                f'stroke="#ffffff" stroke-opacity="0.06" stroke-width="1"/>')
+    return out
+
+
+def front_planks(top):
+    return "".join(f'<rect x="{x}" y="{top + 40}" width="2" height="{H - top - 40}" fill="#000000" fill-opacity="0.35"/>'
+                   f'<rect x="{x + 2}" y="{top + 40}" width="1" height="{H - top - 40}" fill="#ffffff" fill-opacity="0.07"/>'
+                   for x in range(0, W, 40))
+
+
+def front_tufted(top):
+    out = ""
+    for row, y in enumerate(range(top + 56, H, 30)):
+        for x in range(15 if row % 2 else 30, W, 30):
+            out += (f'<circle cx="{x}" cy="{y}" r="2.4" fill="#000000" fill-opacity="0.45"/>'
+                    f'<circle cx="{x - .6}" cy="{y - .8}" r="1" fill="#ffffff" fill-opacity="0.15"/>')
+    return out
+
+
+def front_led(top):
+    return (f'<rect x="0" y="{top + 44}" width="{W}" height="3" fill="{P["amber_glow"]}"/>'
+            f'<rect x="0" y="{top + 38}" width="{W}" height="16" fill="{P["amber"]}" fill-opacity="0.18" filter="url(#softer)"/>'
+            + "".join(f'<rect x="{x}" y="{top + 60}" width="1.5" height="{H - top - 60}" fill="#ffffff" fill-opacity="0.06"/>'
+                      for x in range(0, W, 60)))
+
+
+def front_chevrons(top):
+    out = ""
+    for x in range(0, W, 60):
+        out += (f'<path d="M{x} {top + 60}l30 24 30-24" stroke="{P["brass"]}" stroke-opacity="0.6" stroke-width="2" fill="none"/>'
+                f'<path d="M{x} {top + 76}l30 24 30-24" stroke="{P["brass"]}" stroke-opacity="0.35" stroke-width="1.5" fill="none"/>')
+    return out
+
+
+FRONTS = {"panels": front_panels, "planks": front_planks, "tufted": front_tufted, "led": front_led,
+          "chevrons": front_chevrons, "none": lambda top: ""}
 
 
 def bottles_row(rng, y, x0, x1, scale=1.0, opacity=0.85, palette=None):
@@ -227,7 +266,7 @@ def level_pub():
     for x in (120, 360):
         body += pendant(x, 200, 0, "#1d4a2a")
     body += bokeh(rng, 10, 330, 580, [P["amber_glow"]], 10, 24, 0.2)
-    c, cd = counter(COUNTER_Y, "#4a2e1c", "#1c110a", "#8a5a36", "#4a2e1c", key="c")
+    c, cd = counter(COUNTER_Y, "#5b3822", "#1c110a", "#8a5a36", "#4a2e1c", key="c", front="planks")
     return frame(defs + cd, body + c)
 
 
@@ -261,7 +300,7 @@ def level_beach():
     for x in (80, 240, 400):
         body += f'<circle cx="{x}" cy="190" r="40" fill="url(#lampglow)"/><circle cx="{x}" cy="186" r="9" fill="{P["amber_glow"]}"/>'
         body += f'<line x1="{x}" y1="160" x2="{x}" y2="178" stroke="#2a1a10" stroke-width="2"/>'
-    c, cd = counter(COUNTER_Y, "#7a5a30", "#3a2814", "#c9a46a", "#8a6a3a", rail=False, key="c")
+    c, cd = counter(COUNTER_Y, "#7a5a30", "#3a2814", "#c9a46a", "#8a6a3a", rail=False, key="c", front="none")
     for x in range(0, W, 16):
         c += f'<rect x="{x}" y="{COUNTER_Y + 34}" width="14" height="{H - COUNTER_Y}" rx="6" fill="#c9a46a" fill-opacity="0.18"/>'
         c += f'<rect x="{x}" y="{COUNTER_Y + 90}" width="14" height="3" fill="#3a2814" fill-opacity="0.5"/>'
@@ -317,7 +356,7 @@ def level_speakeasy():
              f'<path d="M240 150l30 20h-60Z" fill="url(#brass)"/>')
     back = bottles_row(rng, 300, 55, 425, 0.9, 0.85) + shelf_plank(300, 48, 432)
     back += bottles_row(rng, 385, 55, 425, 0.9, 0.85) + shelf_plank(385, 48, 432)
-    body += f'<g filter="url(#soft)">{back}</g>'
+    body += f'<g filter="url(#softer)">{back}</g>'
     for i, x in enumerate(range(30, W, 60)):
         y = 90 + (i % 3) * 22
         body += (f'<line x1="{x}" y1="0" x2="{x}" y2="{y}" stroke="#0d0d0d" stroke-width="1.5"/>'
@@ -326,7 +365,7 @@ def level_speakeasy():
                  f'<ellipse cx="{x}" cy="{y + 9}" rx="8" ry="11" fill="{P["amber_glow"]}" fill-opacity="0.95"/>'
                  f'<path d="M{x - 2} {y + 4}q2 6 0 10M{x + 2} {y + 4}q-2 6 0 10" stroke="{P["amber"]}" stroke-width="1" fill="none"/>')
     body += f'<rect y="410" width="{W}" height="210" fill="#0a0504" fill-opacity="0.55"/>'
-    c, cd = counter(COUNTER_Y, "#3a2314", "#0d0805", "#5a3720", "#2a1a10", key="c")
+    c, cd = counter(COUNTER_Y, "#4a1c14", "#120605", "#5a3720", "#2a1a10", key="c", front="tufted")
     return frame(defs + cd, body + c, (0.3, 0.15))
 
 
@@ -359,7 +398,7 @@ def level_rooftop():
         body += '<path d="M' + " L".join(f"{x} {num(y)}" for x, y in pts) + '" stroke="#111111" stroke-width="1.5" fill="none"/>'
         for x, y in pts[1:-1]:
             body += f'<circle cx="{x}" cy="{num(y + 6)}" r="16" fill="url(#lampglow)"/><circle cx="{x}" cy="{num(y + 5)}" r="4" fill="{P["amber_glow"]}"/>'
-    c, cd = counter(COUNTER_Y, "#2e3640", "#0d1014", "#5a6470", "#2a3038", key="c")
+    c, cd = counter(COUNTER_Y, "#2e3640", "#0d1014", "#8a949e", "#4a525a", rail=False, key="c", front="led")
     return frame(defs + cd, body + c, (0.75, 0.1))
 
 
@@ -379,7 +418,7 @@ def level_jazz():
              f'<rect x="170" y="240" width="5" height="200"/><ellipse cx="172" cy="232" rx="9" ry="13"/><path d="M150 440h44l-22-14Z"/></g>')
     body += f'<rect y="440" width="{W}" height="180" fill="#0c0304" fill-opacity="0.7"/>'
     body += bokeh(rng, 14, 460, 600, ["#ff5a4a", P["amber_glow"], P["amber"]], 8, 20, 0.3)
-    c, cd = counter(COUNTER_Y, "#3a1014", "#0c0304", "#6b2a22", "#2a0c0c", key="c")
+    c, cd = counter(COUNTER_Y, "#6a141c", "#1c0406", "#2a0c0c", "#120405", key="c", front="planks")
     return frame(defs + cd, body + c, (0.5, 0.3))
 
 
@@ -407,7 +446,7 @@ def level_liner():
     body += f'<rect y="400" width="{W}" height="220" fill="#041114" fill-opacity="0.6"/>'
     body += "".join(f'<rect x="{x}" y="400" width="2" height="220" fill="url(#brass)" fill-opacity="0.35"/>' for x in range(40, W, 80))
     body += bokeh(rng, 12, 420, 600, [P["amber_glow"], "#ffffff"], 8, 20, 0.2)
-    c, cd = counter(COUNTER_Y, "#4a2e1c", "#120b06", "#1a1512", "#050403", key="c")
+    c, cd = counter(COUNTER_Y, "#14181a", "#050607", "#1a1512", "#050403", key="c", front="chevrons")
     c += f'<rect x="0" y="{COUNTER_Y + 2}" width="{W}" height="3" fill="url(#brass)"/>'
     return frame(defs + cd, body + c, (0.5, 0.15))
 

@@ -28,14 +28,23 @@ def collect():
     """Every clip and picture of the group, by name and by game path."""
     clips, pictures = {}, {}
     for name in MODULES:
-        mod = __import__(name)
-        for k, v in getattr(mod, "clips", dict)().items():
+        try:
+            mod = __import__(name)
+            drawn_clips = getattr(mod, "clips", dict)()
+            drawn_pictures = getattr(mod, "pictures", dict)()
+        except Exception as e:
+            raise SourceError(f"{name}.py: cannot draw: {type(e).__name__}: {e}") from e
+        for k, v in drawn_clips.items():
             if k in clips:
-                raise SystemExit(f"ui art: clip {k} is drawn twice ({name})")
+                raise SourceError(f"{name}.py: clip {k} is drawn twice")
             clips[k] = v
-        for k, v in getattr(mod, "pictures", dict)().items():
+        for k, v in drawn_pictures.items():
             pictures[k.lower()] = v
     return clips, pictures
+
+
+class SourceError(Exception):
+    """A generator that cannot draw what it promises."""
 
 
 def write_if_changed(path, text):
@@ -69,15 +78,15 @@ def render(svg, png):
     return None
 
 
-def main():
+def main(argv=None):
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    args = ap.parse_args(argv)
     out = os.path.abspath(args.out)
     try:
         clips, pictures = collect()
-    except Exception as e:  # a generator that cannot draw is a bad source
-        print(f"ui art: {type(e).__name__}: {e}", file=sys.stderr)
+    except SourceError as e:
+        print(f"ui art: {e}", file=sys.stderr)
         return 1
 
     errors = []

@@ -133,11 +133,14 @@ def d_dairy():
 
 
 def d_mixers():
-    can = "M6 6c0-2 3.5-3 8-3s8 1 8 3l1.5 3v29l-1.5 3c0 2-3.5 3-8 3s-8-1-8-3L4.5 38V9Z"
-    tab = E(14, 5.5, 3, 1.2)
-    band = "M6.5 18h15v10h-15Z"
-    bubbles = C(11, 21.5, 1.6) + C(16.5, 24.5, 1.3)
-    return can + tab + band + bubbles
+    """A soda can with a straw."""
+    rim = R(6.5, 12, 15, 2.6, 1.2)
+    can = "M6 16h16l1.5 2.5v21L22 42H6l-1.5-2.5v-21Z"
+    wave = "M4.5 25c3-2.5 6 1.5 9.5-1s6.5 1.5 9.5-.5v5c-3 2-6-2-9.5.5s-6.5-1.5-9.5 1Z"
+    bottom = R(6.5, 42.6, 15, 1.4, .7)
+    straw = poly([(15, 13), (17.2, 13), (21.5, 1), (19.3, .2)])
+    bubbles = C(10, 33.5, 1.6) + C(16.5, 36, 1.2)
+    return rim + can + wave + bottom + straw + bubbles
 
 
 # ---------------------------------------------------------------- bar icons

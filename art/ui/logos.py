@@ -86,7 +86,7 @@ def martini(x, y, s, liquid=P["amber"]):
 
 def korvel_logo():
     d, w = word("KORVEL")
-    W, H = 400, 170
+    W, H = 400, 160
     sx = 1.0
     tx = (W - w) / 2
     defs = gold_defs() + rad("x_glow", [(0, P["amber_glow"], 0.55), (1, P["amber_glow"], 0)], 0.5, 0.5, 0.5)
@@ -98,7 +98,10 @@ def korvel_logo():
             + martini(W / 2 - 14, 6, 0.62) +
             f'<path d="M40 116h320" stroke="{P["brass"]}" stroke-width="2"/>'
             f'<path d="M{W / 2 - 8} 116l8-7 8 7-8 7Z" fill="{P["brass_light"]}"/>'
-            + text_field("txt_tagline", "THE COCKTAIL GAME", (60, 124, 280, 34), "font_main", 30, "#f5ead6", "middle"))
+            # a row of lit glasses under the name: a bar at night
+            + "".join(f'<circle cx="{num(W / 2 + dx)}" cy="142" r="{r}" fill="{P["amber"]}" fill-opacity="{o}"/>'
+                      for dx, r, o in ((-60, 3, .5), (-30, 4, .75), (0, 5, 1), (30, 4, .75), (60, 3, .5)))
+            + f'<path d="M80 142h70M250 142h70" stroke="{P["brass_dark"]}" stroke-width="1.5"/>')
     return clip((0, 0, W, H), body, defs)
 
 

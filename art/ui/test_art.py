@@ -190,6 +190,29 @@ class Pictures(unittest.TestCase):
             self.assertEqual(os.path.getmtime(png), stamp)
             self.assertEqual(again.stdout, "")
 
+    def test_a_bad_clip_fails_the_build_with_its_name(self):
+        bad = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><g opacity="0.5"/></svg>'
+        real = build.collect
+        build.collect = lambda: ({"mc_broken": bad}, {})
+        try:
+            with tempfile.TemporaryDirectory() as out, _captured_stderr() as err:
+                self.assertEqual(build.main(["--out", out]), 1)
+                self.assertFalse(os.path.exists(os.path.join(out, "_clips", "mc_broken.svg")))
+        finally:
+            build.collect = real
+        self.assertIn("mc_broken.svg", err.getvalue())
+        self.assertIn("group opacity", err.getvalue())
+
+
+class _captured_stderr:
+    def __enter__(self):
+        import io
+        self._old, sys.stderr = sys.stderr, io.StringIO()
+        return sys.stderr
+
+    def __exit__(self, *exc):
+        sys.stderr = self._old
+
 
 if __name__ == "__main__":
     unittest.main()
