@@ -147,8 +147,9 @@ class TutorialPages(unittest.TestCase):
                     self.assertLessEqual(w, 400)
                     self.assertGreater(len(info.texts), 2)
                     if page in TRY_IT:
-                        self.assertIn("mc_try_it", info.parts)
-                        self.assertIn("mc_try_it", CLIPS[name])
+                        self.assertEqual(_child_frames(CLIPS[name], "mc_try_it"), ["_idle", "_ok"])
+                    else:
+                        self.assertNotIn("mc_try_it", info.parts)
                     right = mx + w - 20
                     for box in _text_boxes(CLIPS[name]):
                         self.assertLessEqual(box[0] + box[2], right + 0.01, (name, box))
@@ -158,6 +159,15 @@ class TutorialPages(unittest.TestCase):
             en = svgkit.check_clip(CLIPS[f"mc_tutorial_page_{page}_1"]).texts
             es = svgkit.check_clip(CLIPS[f"mc_tutorial_page_{page}_2"]).texts
             self.assertNotEqual(sorted(en.values()), sorted(es.values()), page)
+
+
+def _child_frames(svg, part):
+    """Frame labels of a named child clip, from its frame groups in order."""
+    root = ET.fromstring(svg)
+    for el in root.iter():
+        if el.get("id") == part:
+            return [g.get("data-label") for g in el if g.get("id", "").startswith("frame_")]
+    return None
 
 
 def _text_boxes(svg):

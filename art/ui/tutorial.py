@@ -439,7 +439,7 @@ def page_scoop(lang):
     art = (A.g(A.ice_scoop(), 110, 110, 1.4) + A.g(A.phone(20), 300, 100, 0.9)
            + A.curved_arrow(250, 50, 300, 10, 350, 40) + A.g(A.glass_rocks(0, P["amber"], False), 120, 205, 1.0)
            + A.arrow(110, 150, 118, 178))
-    return try_page(lang, tr(lang, "SCOOP ICE", "COGER HIELO"), art,
+    return try_page(lang, tr(lang, "SCOOP ICE", "AÑADIR HIELO"), art,
                     tr(lang, "Pick Ice from the ingredients: the ice scoop comes up full. Scoop the ice "
                              "into the current glass; the scoop refills after two seconds.",
                              "Elige Hielo en los ingredientes: la pala aparece llena. Echa el hielo en el "
@@ -553,25 +553,20 @@ def page_practice(lang):
     p = Page()
     p.title(tr(lang, "PRACTICE", "PRÁCTICA"))
     box = widgets.check_box(38, True)
-    defs_box = box[box.index("<defs>") + 6:box.index("</defs>")].replace('id="x_f"', 'id="x_cbf"').replace('id="x_t"', 'id="x_cbt"')
-    p.defs += defs_box
+    p.defs += box[box.index("<defs>") + 6:box.index("</defs>")].replace('id="x_f"', 'id="x_cbf"').replace(
+        'id="x_t"', 'id="x_cbt"')
     rows = ""
     for i in range(3):
         y = 16 + 56 * i
-        inner = box[box.index("</defs>") + 7:box.rindex("</svg>")].replace("x_f", "x_cbf").replace("x_t", "x_cbt")
-        on = i != 1
-        inner = inner.replace('<g id="frame_1" data-label="_off">', '<g>').replace('<g id="frame_2" data-label="_on">', '<g>')
-        if on:
-            inner = inner.replace(inner[inner.index('<rect x="11.4"'):inner.index("</g>") + 4] if '<rect x="11.4"' in inner else "", "")
         rows += (f'<rect x="12" y="{y}" width="356" height="48" rx="8" fill="#000000" fill-opacity="0.25"/>'
-                 + A.g(_box(on), 20, y + 5))
+                 + A.g(_box(i != 1), 20, y + 5))
     top = p.art(186, rows)
     for i, (en, es) in enumerate((("MOJITO", "MOJITO"), ("DAIQUIRI", "DAIQUIRI"), ("OLD FASHIONED", "OLD FASHIONED"))):
         p.label(tr(lang, en, es), 70, top + 28 + 56 * i, 280, 26, 22, TEXT, "start")
-    p.para(tr(lang, "No clock to beat here. In the recipe book, tick the recipes you want to practise "
-                    "and press PRACTICE WITH RECIPES: their orders come to the bar one by one.",
-                    "Aquí no hay reloj. En el recetario, marca las recetas que quieres practicar y pulsa "
-                    "PRACTICAR CON RECETAS: sus comandas llegan a la barra una a una."))
+    p.para(tr(lang, "No rounds and no goals here. In the recipe book, tick the recipes you want to "
+                    "practise and press PRACTICE WITH RECIPES: their orders come to the bar one by one.",
+                    "Aquí no hay rondas ni metas. En el recetario, marca las recetas que quieres practicar "
+                    "y pulsa PRACTICAR CON RECETAS: sus comandas llegan a la barra una a una."))
     p.para(tr(lang, "SHOW ME plays a recipe for you. After each drink the report shows what to fix.",
               "MUÉSTRAME prepara una receta por ti. Tras cada bebida, el informe te dice qué corregir."))
     return p.done()

@@ -129,9 +129,9 @@ def click_animation(loop):
     """A ring that spreads from the touch point; the looping one pulses again and again."""
     n = 10
     groups = []
-    for i in range(n + (6 if loop else 0)):
+    for i in range(n + (6 if loop else 1)):
         t = min(i / (n - 1), 1.0)
-        if i >= n:
+        if i >= n:  # rest frames; the one-shot mark stops on an empty one
             groups.append("")
             continue
         r = 8 + 30 * t
