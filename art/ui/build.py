@@ -3,7 +3,8 @@
 buttons and tutorial pages.
 
 Clips are written as SVG under <out>/_clips/; pictures are rendered with rsvg-convert at
-twice their design size to PNG under their lower-case game path. A file is only rewritten
+twice their design size to PNG under their lower-case game path, from SVG kept in
+<out>/../_art_src/ui/. A file is only rewritten
 when its content changes and a PNG only re-rendered when its SVG is newer, so a second
 run does nothing.
 """
@@ -99,7 +100,8 @@ def main(argv=None):
         write_if_changed(os.path.join(out, "_clips", name + ".svg"), clips[name])
 
     jobs = []
-    src_root = os.path.join(out, "_art_src", "ui")
+    # The SVG of each picture is kept beside the assets, not among them.
+    src_root = os.path.join(os.path.dirname(out), "_art_src", "ui")
     for path in sorted(pictures):
         svg = os.path.join(src_root, path + ".svg")
         write_if_changed(svg, pictures[path])

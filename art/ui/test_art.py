@@ -186,7 +186,8 @@ class Pictures(unittest.TestCase):
                 self.assertEqual((root.get("width"), root.get("height")), ("480", "800"))
 
     def test_build_is_incremental(self):
-        with tempfile.TemporaryDirectory() as out:
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "_assets")
             first = subprocess.run([sys.executable, os.path.join(HERE, "build.py"), "--out", out],
                                    cwd=HERE, capture_output=True, text=True)
             self.assertEqual(first.returncode, 0, first.stderr)
@@ -205,7 +206,8 @@ class Pictures(unittest.TestCase):
         real = build.collect
         build.collect = lambda: ({"mc_broken": bad}, {})
         try:
-            with tempfile.TemporaryDirectory() as out, _captured_stderr() as err:
+            with tempfile.TemporaryDirectory() as tmp, _captured_stderr() as err:
+                out = os.path.join(tmp, "_assets")
                 self.assertEqual(build.main(["--out", out]), 1)
                 self.assertFalse(os.path.exists(os.path.join(out, "_clips", "mc_broken.svg")))
         finally:
