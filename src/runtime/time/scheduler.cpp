@@ -40,7 +40,9 @@ scheduler::~scheduler() {
     }
 }
 
-milliseconds scheduler::next_frame_time() const { return double(frames_ + 1) * frame_ms; }
+// Whole frames times 1000 / 60, so that every tenth of a second lands on a frame
+// exactly (30 frames are 500 ms, not a hair more).
+milliseconds scheduler::next_frame_time() const { return double(frames_ + 1) * 1000.0 / 60.0; }
 
 void scheduler::schedule(const std::shared_ptr<timer>& t) {
     t->seq = seq_++;
