@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace korvel {
 namespace {
@@ -147,7 +148,7 @@ std::shared_ptr<numbers_track> glow_track(node* n, const glow_to& g) {
         pack(shape));
     if (g.remove)
         track->on_finish = [n](bool completed) {
-            if (completed) place_filter<glow_filter>(n, std::optional<glow_filter>{});
+            if (completed) place_filter<glow_filter>(n, std::nullopt);
         };
     return track;
 }
@@ -167,36 +168,40 @@ std::shared_ptr<numbers_track> blur_track(node* n, const blur_to& b) {
         values{b.blur_x, b.blur_y});
     if (b.remove)
         track->on_finish = [n](bool completed) {
-            if (completed) place_filter<blur_filter>(n, std::optional<blur_filter>{});
+            if (completed) place_filter<blur_filter>(n, std::nullopt);
         };
     return track;
 }
 
-// Blurs a node along the way its stage bounds moved since the last frame,
+// Smears a node along the way its stage bounds moved since the last frame,
 // and leaves it sharp at rest.
 class motion_blur_track : public tween_track {
 public:
-    // Blur in stage pixels per stage pixel moved in one frame, and its cap.
-    static constexpr double per_pixel = 0.6;
-    static constexpr double most = 24;
+    // Smear length in stage pixels per stage pixel moved in one frame, and its cap.
+    static constexpr double per_pixel = 0.8;
+    static constexpr double longest = 40;
 
-    explicit motion_blur_track(node* n) : tween_track(tween_property::blur), node_(n) {}
+    explicit motion_blur_track(node* n) : tween_track(tween_property::motion_blur), node_(n) {}
     std::optional<double> begin() override {
         last_ = node_->bounds_in(nullptr);
         return std::nullopt;
     }
     void apply(double, bool at_end) override {
         const rect now = node_->bounds_in(nullptr);
-        const double dx = std::max(std::abs(now.x - last_.x), std::abs(now.right() - last_.right()));
-        const double dy = std::max(std::abs(now.y - last_.y), std::abs(now.bottom() - last_.bottom()));
+        // The edge that moved most tells the speed: it covers moving and growing.
+        auto most = [](double a, double b) { return std::abs(a) > std::abs(b) ? a : b; };
+        const double dx = most(now.x - last_.x, now.right() - last_.right());
+        const double dy = most(now.y - last_.y, now.bottom() - last_.bottom());
         last_ = now;
-        if (at_end || (dx < 0.5 && dy < 0.5)) {
-            place_filter<blur_filter>(node_, std::optional<blur_filter>{});
+        const double moved = std::hypot(dx, dy);
+        if (at_end || moved < 0.5) {
+            place_filter<motion_blur_filter>(node_, std::nullopt);
             return;
         }
-        place_filter<blur_filter>(node_, blur_filter{std::min(dx * per_pixel, most), std::min(dy * per_pixel, most)});
+        const double degrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
+        place_filter<motion_blur_filter>(node_, motion_blur_filter{degrees, std::min(moved * per_pixel, longest)});
     }
-    void finish(bool) override { place_filter<blur_filter>(node_, std::optional<blur_filter>{}); }
+    void finish(bool) override { place_filter<motion_blur_filter>(node_, std::nullopt); }
 
 private:
     node* node_;
@@ -222,7 +227,7 @@ std::vector<std::shared_ptr<tween_track>> tracks_for(object* target, const tween
         add(v.height, P::height, &node::height, &node::set_height);
         if (v.tint) out.push_back(tint_track(n, *v.tint));
         if (v.glow) out.push_back(glow_track(n, *v.glow));
-        if (v.blur && !v.motion_blur) out.push_back(blur_track(n, *v.blur));
+        if (v.blur) out.push_back(blur_track(n, *v.blur));
         // Last, so that it sees this frame's motion of every other track.
         if (v.motion_blur) out.push_back(std::make_shared<motion_blur_track>(n));
     }

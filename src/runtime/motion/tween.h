@@ -37,7 +37,21 @@ class tween_track;
 
 // What a tween drives, for taking over and for killing by property. `value`
 // stands for the game's own values, told apart by their key.
-enum class tween_property { x, y, scale_x, scale_y, rotation, alpha, width, height, tint, glow, blur, value };
+enum class tween_property {
+    x,
+    y,
+    scale_x,
+    scale_y,
+    rotation,
+    alpha,
+    width,
+    height,
+    tint,
+    glow,
+    blur,
+    motion_blur,
+    value
+};
 
 // A flat tint towards a colour; amount 0 takes the tint off. Alpha is kept.
 struct tint_to {
@@ -85,7 +99,7 @@ struct tween_vars {
     std::optional<glow_to> glow{};
     std::optional<blur_to> blur{};
     std::vector<tweened_value> values{};
-    // Blurs the node along its motion while it moves (owns its blur filter).
+    // Smears the node along its motion while it moves, sharp again at rest.
     bool motion_blur = false;
 
     double delay = 0;

@@ -217,9 +217,9 @@ TEST(Tween, MotionBlurFollowsTheMotionAndLeavesTheNodeSharp) {
     tween::to(b, 0.5, {.x = 300, .motion_blur = true, .ease = ease::linear});
     app.time().advance(250);
     ASSERT_EQ(b->filters().size(), 1u);
-    const auto& blur = std::get<blur_filter>(b->filters()[0]);
-    EXPECT_GT(blur.blur_x, 0);
-    EXPECT_EQ(blur.blur_y, 0);
+    const auto& blur = std::get<motion_blur_filter>(b->filters()[0]);
+    EXPECT_GT(blur.distance, 0);
+    EXPECT_EQ(blur.angle, 0);  // along +x
     app.time().advance(300);
     EXPECT_TRUE(b->filters().empty());
 }
