@@ -23,6 +23,7 @@ void accelerometer::start() {
     if (ticker_) ticker_->cancel();
     ticker_.reset();
     if (destroyed() || !is_supported()) return;
+    application::current().platform().motion_sensor->wake();
     ticker_ = application::current().time().every(this, interval_, [this](int) {
         auto& p = application::current().platform();
         if (!p.motion_sensor || !p.motion_sensor->supported()) return;

@@ -45,6 +45,8 @@ public:
     virtual ~acceleration_source() = default;
     // Whether the device gives readings at all.
     virtual bool supported() const = 0;
+    // Called whenever some part of the game starts asking for readings.
+    virtual void wake() {}
     // The reading now, unless one is held.
     acceleration reading() { return held_ ? *held_ : read(); }
     // Holds a reading until released (tests and the driver's tilt).

@@ -20,6 +20,8 @@ public:
     ~desktop_accelerometer() override;
 
     bool supported() const override { return true; }
+    // Starts following the keys of the stand-in.
+    void wake() override { listen_to_keys(); }
     // Whether a text field has the keyboard's focus; the stand-in then reads
     // upright. The text layer sets it.
     std::function<bool()> text_has_focus;

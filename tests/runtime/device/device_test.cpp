@@ -38,6 +38,11 @@ TEST(Accelerometer, DesktopStandInReadsUprightUpsideDownAndJolts) {
     application app;
     ASSERT_TRUE(accelerometer::is_supported());
     readings r(500);
+    press(app, key::down, true);  // held before the first reading
+    app.time().advance(500);
+    EXPECT_EQ(r.seen.back().y, -1);
+    press(app, key::down, false);
+    r.seen.clear();
     app.time().advance(500);
     ASSERT_EQ(r.seen.size(), 1u);
     EXPECT_EQ(r.seen.back().y, 1);  // upright
