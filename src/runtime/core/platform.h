@@ -16,6 +16,11 @@ namespace korvel {
 class application;
 class file_system;
 class key_value_stores;
+class acceleration_source;
+class vibration;
+class soft_keyboard;
+class life_cycle;
+class gestures;
 
 struct platform {
     platform();
@@ -28,6 +33,12 @@ struct platform {
 
     std::unique_ptr<file_system> files;        // application, storage and documents folders; copy
     std::unique_ptr<key_value_stores> stores;  // small named stores of text values
+
+    std::unique_ptr<acceleration_source> motion_sensor;  // the accelerometer (desktop: keyboard stand-in)
+    std::unique_ptr<vibration> vibrator;                 // desktop: none, recorded
+    std::unique_ptr<soft_keyboard> keyboard;             // the on-screen keyboard's notices
+    std::unique_ptr<life_cycle> life;                    // activate, deactivate, keep awake, exit request
+    std::unique_ptr<gestures> touch_gestures;            // zoom and pan (desktop: the wheel)
 };
 
 }  // namespace korvel
