@@ -4,6 +4,7 @@
 // that nothing the player or the network typed ever becomes part of the SQL.
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <variant>
 
@@ -15,8 +16,9 @@ class sql_value {
 public:
     sql_value() = default;
     sql_value(std::nullptr_t) {}                                  // NOLINT: reads like SQL's NULL
-    sql_value(int v) : data_(std::int64_t(v)) {}                  // NOLINT
-    sql_value(std::int64_t v) : data_(v) {}                       // NOLINT
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    sql_value(I v) : data_(std::int64_t(v)) {}  // NOLINT: any whole number (int, qint64, ...)
     sql_value(double v) : data_(v) {}                             // NOLINT
     sql_value(QString v) : data_(std::move(v)) {}                 // NOLINT
     sql_value(const char* v) : data_(QString::fromUtf8(v)) {}     // NOLINT: else it would become a bool

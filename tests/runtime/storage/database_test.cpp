@@ -64,7 +64,8 @@ TEST_F(Database, ValueConversionsFollowTheGameRounding) {
     };
     const row table[] = {
         {sql_value(), 0, ""},       {sql_value(2.5), 3, "2.5"},  {sql_value(-2.5), -2, "-2.5"},
-        {sql_value(0.1), 0, "0.1"}, {sql_value("42"), 42, "42"}, {sql_value(std::int64_t(1) << 40), 1LL << 40, "1099511627776"},
+        {sql_value(0.1), 0, "0.1"}, {sql_value("42"), 42, "42"}, {sql_value(qint64(1) << 40), 1LL << 40, "1099511627776"},
+        {sql_value(" 7 "), 7, " 7 "},
     };
     for (const auto& r : table) {
         EXPECT_EQ(r.v.to_int(), r.as_int) << r.as_text.toStdString();
