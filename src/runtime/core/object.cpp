@@ -131,8 +131,6 @@ void object::dispatch(const QString& type) {
     dispatch(e);
 }
 
-QString object::describe() const {
-    return QString::fromLatin1(typeid(*this).name());
-}
+QString object::describe() const { return QString::fromLatin1(typeid(*this).name()); }
 
 }  // namespace korvel

@@ -40,7 +40,14 @@ struct blur_filter {
     friend bool operator==(const blur_filter&, const blur_filter&) = default;
 };
 
-using filter = std::variant<glow_filter, drop_shadow_filter, blur_filter>;
+// A blur along one direction, as a fast-moving thing leaves on the eye.
+struct motion_blur_filter {
+    double angle = 0;     // degrees, clockwise from the x axis
+    double distance = 8;  // length of the smear in stage pixels
+    friend bool operator==(const motion_blur_filter&, const motion_blur_filter&) = default;
+};
+
+using filter = std::variant<glow_filter, drop_shadow_filter, blur_filter, motion_blur_filter>;
 using filter_list = std::vector<filter>;
 
 }  // namespace korvel

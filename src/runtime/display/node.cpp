@@ -218,6 +218,7 @@ void node::notify_stage(bool added) {
 
 void node::on_destroy() {
     object::on_destroy();
+    set_mask(nullptr);
     // Leave the parent first: the tree never holds a destroyed node.
     if (parent_) {
         own<node> taken = parent_->remove_child(this);
@@ -238,7 +239,16 @@ object* node::bubble_parent() const { return parent_; }
 bool node::hit_content(point local) const { return content_bounds().contains(local); }
 
 void node::set_mask(node* m) {
+    if (m == this || m == mask_.get()) return;
+    if (auto* old = mask_.get()) {
+        --old->masking_count_;
+        old->invalidate();
+    }
     mask_ = m;
+    if (m) {
+        ++m->masking_count_;
+        m->invalidate();
+    }
     invalidate();
 }
 
@@ -255,8 +265,9 @@ void node::set_filters(filter_list f) {
 }
 
 void node::set_cache_enabled(bool v) {
+    if (v == cache_enabled_) return;
     cache_enabled_ = v;
-    if (!v) cache_.reset();
+    invalidate();
 }
 
 }  // namespace korvel

@@ -127,8 +127,13 @@ public:
     void set_mouse_children(bool v) { mouse_children_ = v; }
     // Whether a stage point lies on drawn content of this subtree.
     bool hit_test_point(point stage_point) const;
-    // The topmost node of this subtree that takes a press at the stage point.
-    virtual node* hit_test(point stage_point);
+    // The topmost node of this subtree that takes a press at the stage point:
+    // the drawn thing on top, also at alpha 0 and without a listener. Hidden
+    // subtrees, touch-disabled nodes, masked-away content and the empty parts
+    // of containers let the press through to what lies below.
+    node* hit_test(point stage_point);
+    // Whether a point in this node's coordinates hits its own drawn content.
+    bool hit_content_at(point local) const;
 
     // ---- look ----
     // A mask in its parent's coordinates: it follows ancestors' transforms and limits hits too.
@@ -142,17 +147,24 @@ public:
     bool cache_enabled() const { return cache_enabled_; }
     void set_cache_enabled(bool v);
 
+    // Whether this node serves as another node's mask (masks are not drawn themselves).
+    bool is_mask() const { return masking_count_ > 0; }
+
     // ---- painting ----
-    // Marks the content as changed: its cache and the screen are redrawn.
+    // Marks the content as changed: its cache, its ancestors' caches and the screen are redrawn.
     void invalidate();
-    // Paints the subtree with `painter` set to this node's coordinates.
-    void paint_tree(QPainter& painter, const matrix& to_device, const color_transform& colors, double alpha);
+    // Bounds of the node's own content, without children.
+    virtual rect content_bounds() const { return {}; }
 
 protected:
     // Draws the node's own content, under its children, in its own coordinates.
-    virtual void paint_content(QPainter& painter, const color_transform& colors);
-    // Bounds of the node's own content, without children.
-    virtual rect content_bounds() const { return {}; }
+    // The painter is already scaled to device pixels; the result is cached.
+    virtual void paint_content(QPainter& painter);
+    // Whether the node has content of its own to paint.
+    virtual bool has_content() const { return false; }
+    // Bounds of everything paint_content() may touch (strokes, glyph overhang);
+    // by default the content bounds.
+    virtual rect ink_bounds() const { return content_bounds(); }
     // Whether a local point hits the node's own drawn content.
     virtual bool hit_content(point local) const;
     // Called on the whole subtree when it reaches or leaves the stage, before the events.
@@ -163,7 +175,10 @@ protected:
 
 private:
     friend class stage;
+    friend class painter;
     void set_parent(node* p);
+    void drop_ancestor_caches();
+    node* hit_test_in(const matrix& to_stage, point stage_point);
     void notify_stage(bool added);
     void transform_changed();
 
@@ -174,12 +189,13 @@ private:
     bool mouse_children_ = true;
     bool cache_enabled_ = false;
     bool staged_ = false;
+    int masking_count_ = 0;
     node* parent_ = nullptr;
     std::vector<own<node>> children_;
     handle<node> mask_;
     color_transform colors_;
     filter_list filters_;
-    std::unique_ptr<render_cache> cache_;
+    std::unique_ptr<render_cache> cache_;  // made by the painter on first paint
 };
 
 }  // namespace korvel

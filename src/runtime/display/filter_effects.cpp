@@ -1,0 +1,248 @@
+// Filters and colour transforms on premultiplied images: the work behind
+// glows, shadows, blurs and tints, done once when a cache is drawn.
+
+#include "runtime/display/painter.h"
+
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+namespace korvel {
+namespace {
+
+// Flash-style blur amounts are box widths; three box passes of a third of the
+// radius each come close to a Gaussian of that reach.
+constexpr int blur_passes = 3;
+
+int clamp_byte(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5); }
+
+// One horizontal box pass over every row, radius r, from `src` into `dst`.
+void box_rows(const std::uint32_t* src, std::uint32_t* dst, int w, int h, int stride, int r) {
+    const int span = 2 * r + 1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* in = src + std::ptrdiff_t(y) * stride;
+        std::uint32_t* out = dst + std::ptrdiff_t(y) * stride;
+        int sum[4] = {0, 0, 0, 0};
+        auto add = [&](int x, int sign) {
+            if (x < 0 || x >= w) return;
+            const std::uint32_t px = in[x];
+            sum[0] += sign * int(px & 0xFF);
+            sum[1] += sign * int((px >> 8) & 0xFF);
+            sum[2] += sign * int((px >> 16) & 0xFF);
+            sum[3] += sign * int(px >> 24);
+        };
+        for (int x = -r; x < r; ++x) add(x, 1);
+        for (int x = 0; x < w; ++x) {
+            add(x + r, 1);
+            out[x] = std::uint32_t(sum[0] / span) | (std::uint32_t(sum[1] / span) << 8) |
+                     (std::uint32_t(sum[2] / span) << 16) | (std::uint32_t(sum[3] / span) << 24);
+            add(x - r, -1);
+        }
+    }
+}
+
+void transpose(const QImage& src, QImage& dst) {
+    dst = QImage(src.height(), src.width(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
+        for (int x = 0; x < src.width(); ++x) reinterpret_cast<std::uint32_t*>(dst.scanLine(x))[y] = row[x];
+    }
+}
+
+void blur_horizontal(QImage& image, int r) {
+    if (r <= 0) return;
+    QImage tmp(image.size(), image.format());
+    const int stride = int(image.bytesPerLine() / 4);
+    for (int pass = 0; pass < blur_passes; ++pass) {
+        box_rows(reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                 reinterpret_cast<std::uint32_t*>(tmp.bits()), image.width(), image.height(), stride, r);
+        std::swap(image, tmp);
+    }
+}
+
+// The content's alpha in a flat colour; `invert` takes the outside instead.
+QImage silhouette(const QImage& src, rgb color, double alpha, bool invert) {
+    QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
+    const int cr = int((color >> 16) & 0xFF), cg = int((color >> 8) & 0xFF), cb = int(color & 0xFF);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
+        auto* o = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            int a = int(in[x] >> 24);
+            if (invert) a = 255 - a;
+            a = clamp_byte(a * alpha);
+            o[x] = (std::uint32_t(a) << 24) | (std::uint32_t(cr * a / 255) << 16) | (std::uint32_t(cg * a / 255) << 8) |
+                   std::uint32_t(cb * a / 255);
+        }
+    }
+    return out;
+}
+
+void strengthen(QImage& image, double strength) {
+    if (strength == 1) return;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t px = row[x];
+            row[x] = std::uint32_t(clamp_byte((px & 0xFF) * strength)) |
+                     (std::uint32_t(clamp_byte(((px >> 8) & 0xFF) * strength)) << 8) |
+                     (std::uint32_t(clamp_byte(((px >> 16) & 0xFF) * strength)) << 16) |
+                     (std::uint32_t(clamp_byte((px >> 24) * strength)) << 24);
+        }
+    }
+}
+
+void compose(QImage& dst, const QImage& src, QPainter::CompositionMode mode, QPointF offset = {}) {
+    QPainter p(&dst);
+    p.setCompositionMode(mode);
+    p.drawImage(offset, src);
+}
+
+// A glow or a shadow: a blurred silhouette, outside (under) or inside (over) the content.
+void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, double strength, bool inner,
+          bool knockout, bool hide_object, QPointF offset, double sx, double sy) {
+    const QImage original = image;
+    QImage h = silhouette(original, color, alpha, inner);
+    if (inner) {
+        // Shift first so that the inside edge facing away from the light darkens.
+        QImage shifted(h.size(), h.format());
+        shifted.fill(QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF),
+                            clamp_byte(255 * alpha)));
+        {
+            QPainter p(&shifted);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(QRectF(offset, h.size()), Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(offset, h);
+        }
+        h = shifted;
+        blur_image(h, blur_x / 2 * sx, blur_y / 2 * sy);
+        strengthen(h, strength);
+        compose(h, original, QPainter::CompositionMode_DestinationIn);
+        if (knockout || hide_object) {
+            image = h;
+        } else {
+            compose(image, h, QPainter::CompositionMode_SourceAtop);
+        }
+        return;
+    }
+    blur_image(h, blur_x / 2 * sx, blur_y / 2 * sy);
+    strengthen(h, strength);
+    QImage out(image.size(), image.format());
+    out.fill(Qt::transparent);
+    compose(out, h, QPainter::CompositionMode_SourceOver, offset);
+    if (knockout) {
+        compose(out, original, QPainter::CompositionMode_DestinationOut);
+    } else if (!hide_object) {
+        compose(out, original, QPainter::CompositionMode_SourceOver);
+    }
+    image = out;
+}
+
+void motion_blur(QImage& image, double angle, double distance_px) {
+    const int steps = std::clamp(int(distance_px / 2), 2, 24);
+    const double rad = angle * M_PI / 180.0;
+    const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
+    // Accumulate shifted copies at equal weight.
+    std::vector<std::uint32_t> acc(std::size_t(image.width()) * image.height() * 4, 0);
+    for (int s = 0; s < steps; ++s) {
+        const double t = steps == 1 ? 0 : double(s) / (steps - 1) - 0.5;
+        const int ox = int(std::lround(dx * t)), oy = int(std::lround(dy * t));
+        for (int y = 0; y < image.height(); ++y) {
+            const int sy = y - oy;
+            if (sy < 0 || sy >= image.height()) continue;
+            const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(sy));
+            std::uint32_t* a = acc.data() + std::size_t(y) * image.width() * 4;
+            for (int x = 0; x < image.width(); ++x) {
+                const int sxx = x - ox;
+                if (sxx < 0 || sxx >= image.width()) continue;
+                const std::uint32_t px = in[sxx];
+                a[x * 4] += px & 0xFF;
+                a[x * 4 + 1] += (px >> 8) & 0xFF;
+                a[x * 4 + 2] += (px >> 16) & 0xFF;
+                a[x * 4 + 3] += px >> 24;
+            }
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        const std::uint32_t* a = acc.data() + std::size_t(y) * image.width() * 4;
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = (a[x * 4] / steps) | ((a[x * 4 + 1] / steps) << 8) | ((a[x * 4 + 2] / steps) << 16) |
+                     ((a[x * 4 + 3] / steps) << 24);
+    }
+}
+
+}  // namespace
+
+void blur_image(QImage& image, double radius_x, double radius_y) {
+    if (image.isNull()) return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int rx = int(std::lround(radius_x / std::sqrt(double(blur_passes))));
+    const int ry = int(std::lround(radius_y / std::sqrt(double(blur_passes))));
+    blur_horizontal(image, rx);
+    if (ry > 0) {
+        QImage t;
+        transpose(image, t);
+        blur_horizontal(t, ry);
+        transpose(t, image);
+    }
+}
+
+int filter_padding(const filter_list& filters, double scale) {
+    double pad = 0;
+    for (const auto& f : filters) {
+        if (auto* g = std::get_if<glow_filter>(&f)) {
+            if (!g->inner) pad += std::max(g->blur_x, g->blur_y);
+        } else if (auto* d = std::get_if<drop_shadow_filter>(&f)) {
+            if (!d->inner) pad += std::max(d->blur_x, d->blur_y) + d->distance;
+        } else if (auto* b = std::get_if<blur_filter>(&f)) {
+            pad += std::max(b->blur_x, b->blur_y);
+        } else if (auto* m = std::get_if<motion_blur_filter>(&f)) {
+            pad += m->distance / 2 + 1;
+        }
+    }
+    return int(std::ceil(pad * scale));
+}
+
+void apply_filters(QImage& image, const filter_list& filters, double sx, double sy) {
+    for (const auto& f : filters) {
+        if (auto* g = std::get_if<glow_filter>(&f)) {
+            halo(image, g->color, g->alpha, g->blur_x, g->blur_y, g->strength, g->inner, g->knockout, false, {}, sx,
+                 sy);
+        } else if (auto* d = std::get_if<drop_shadow_filter>(&f)) {
+            const double rad = d->angle * M_PI / 180.0;
+            const QPointF offset(std::cos(rad) * d->distance * sx, std::sin(rad) * d->distance * sy);
+            halo(image, d->color, d->alpha, d->blur_x, d->blur_y, d->strength, d->inner, d->knockout,
+                 d->hide_object, offset, sx, sy);
+        } else if (auto* b = std::get_if<blur_filter>(&f)) {
+            blur_image(image, b->blur_x / 2 * sx, b->blur_y / 2 * sy);
+        } else if (auto* m = std::get_if<motion_blur_filter>(&f)) {
+            motion_blur(image, m->angle, m->distance * std::max(sx, sy));
+        }
+    }
+}
+
+QImage apply_colors(const QImage& source, const color_transform& c) {
+    QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const std::uint32_t px = row[x];
+            const int a = int(px >> 24);
+            if (a == 0) continue;
+            // Work on straight colour, then premultiply again with the same alpha.
+            const double r = ((px >> 16) & 0xFF) * 255.0 / a, g = ((px >> 8) & 0xFF) * 255.0 / a,
+                         b = (px & 0xFF) * 255.0 / a;
+            const int nr = clamp_byte(r * c.red_multiplier + c.red_offset);
+            const int ng = clamp_byte(g * c.green_multiplier + c.green_offset);
+            const int nb = clamp_byte(b * c.blue_multiplier + c.blue_offset);
+            row[x] = (std::uint32_t(a) << 24) | (std::uint32_t(nr * a / 255) << 16) |
+                     (std::uint32_t(ng * a / 255) << 8) | std::uint32_t(nb * a / 255);
+        }
+    }
+    return out;
+}
+
+}  // namespace korvel

@@ -1,0 +1,268 @@
+#include "runtime/display/painter.h"
+
+#include "runtime/display/paint_stats.h"
+#include "runtime/display/render_cache.h"
+#include "runtime/display/stage.h"
+
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+
+namespace korvel {
+namespace {
+
+// Largest side of a cached image, in device pixels: a node blown up far beyond
+// the screen is drawn from a cache at the largest size instead of exhausting memory.
+constexpr double max_cache_side = 4096;
+// Relative change of device scale under which a cache is reused as it is.
+constexpr double scale_tolerance = 1e-3;
+
+QTransform to_qt(const matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+
+QRectF to_qt(const rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
+
+bool same_scale(double a, double b) { return std::abs(a - b) <= scale_tolerance * std::max(std::abs(a), 1e-9); }
+
+double scale_of(double p, double q) { return std::hypot(p, q); }
+
+std::size_t key_of(const color_transform& c) {
+    const double v[] = {c.red_multiplier, c.green_multiplier, c.blue_multiplier,
+                        c.red_offset,     c.green_offset,     c.blue_offset};
+    std::size_t h = 1469598103934665603ull;
+    for (double d : v) {
+        h ^= std::hash<double>()(d);
+        h *= 1099511628211ull;
+    }
+    return h | 1;
+}
+
+bool colours_only_alpha(const color_transform& c) {
+    return c.red_multiplier == 1 && c.green_multiplier == 1 && c.blue_multiplier == 1 && c.red_offset == 0 &&
+           c.green_offset == 0 && c.blue_offset == 0;
+}
+
+paint_counters counters_store;
+
+// Draws a cached image at the node transform `m`, tinted as `c`.
+void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key, const matrix& m,
+          const color_transform& c, double alpha) {
+    if (img.image.isNull()) return;
+    const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
+    if (opacity <= 0) return;
+    const QImage* source = &img.image;
+    if (!colours_only_alpha(c)) {
+        const std::size_t k = key_of(c);
+        if (k != tint_key || tinted.isNull()) {
+            tinted = apply_colors(img.image, c);
+            tint_key = k;
+        }
+        source = &tinted;
+    }
+    QTransform t = QTransform(1 / img.scale_x, 0, 0, 1 / img.scale_y, img.origin.x(), img.origin.y()) * to_qt(m);
+    const bool plain = std::abs(t.m11() - 1) < 1e-6 && std::abs(t.m22() - 1) < 1e-6 && std::abs(t.m12()) < 1e-9 &&
+                       std::abs(t.m21()) < 1e-9;
+    p.setOpacity(opacity);
+    if (plain) {
+        p.setTransform(QTransform());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QPointF(std::floor(t.dx() + 0.5), std::floor(t.dy() + 0.5)), *source);
+    } else {
+        p.setTransform(t);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QPointF(0, 0), *source);
+    }
+}
+
+// An image covering `area` (node units) at the given device scale, capped in size.
+cached_image blank_for(const rect& area, double& sx, double& sy, int padding) {
+    sx = std::min(sx, max_cache_side / std::max(area.width, 1e-9));
+    sy = std::min(sy, max_cache_side / std::max(area.height, 1e-9));
+    cached_image out;
+    out.scale_x = sx;
+    out.scale_y = sy;
+    const int w = int(std::ceil(area.width * sx)) + 2 + 2 * padding;
+    const int h = int(std::ceil(area.height * sy)) + 2 + 2 * padding;
+    out.origin = QPointF(area.x - (1 + padding) / sx, area.y - (1 + padding) / sy);
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return out;
+    out.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.image.fill(Qt::transparent);
+    return out;
+}
+
+}  // namespace
+
+paint_counters& painter::counters() { return counters_store; }
+paint_counters paint_counters_now() { return counters_store; }
+void reset_paint_counters() { counters_store = {}; }
+
+render_cache& painter::cache_of(node& n) {
+    if (!n.cache_) n.cache_ = std::make_unique<render_cache>();
+    return *n.cache_;
+}
+
+rect painter::subtree_ink(const node& n) {
+    rect r = n.has_content() ? n.ink_bounds() : rect{};
+    for (const auto& c : n.children_) {
+        if (!c->visible_ || c->is_mask()) continue;
+        const rect cb = subtree_ink(*c);
+        if (cb.empty()) continue;
+        r = r.united(c->local_matrix().map(cb));
+    }
+    return r;
+}
+
+void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip) {
+    p.save();
+    paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
+    p.restore();
+}
+
+void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                         double parent_alpha, const QRectF& clip, unsigned flags) {
+    if (!n.visible_) return;
+    const bool masking = flags & as_mask;
+    if (n.is_mask() && !masking) return;
+    const double alpha = masking ? 1.0 : parent_alpha * n.alpha_;
+    if (alpha <= 0) return;
+    if (n.mask_ && !masking && !(flags & skip_root_mask)) {
+        paint_masked(n, p, parent_dev, parent_colors, parent_alpha, clip);
+        return;
+    }
+    const matrix m = parent_dev * n.local_matrix();
+    const color_transform c = parent_colors * n.colors_;
+    if ((!n.filters_.empty() || n.cache_enabled_) && !masking) {
+        paint_subtree_cached(n, p, m, c, alpha, clip);
+        return;
+    }
+    if (n.has_content()) paint_content_cached(n, p, m, c, alpha, clip);
+    const unsigned child_flags = flags & as_mask;
+    for (std::size_t i = 0; i < n.children_.size(); ++i) {
+        node& child = *n.children_[i];
+        if (&child == n.mask_.get()) continue;
+        paint_node(child, p, m, c, alpha, clip, child_flags);
+    }
+}
+
+void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                                   const QRectF& clip) {
+    const rect ink = n.ink_bounds();
+    if (ink.empty()) return;
+    if (!to_qt(m.map(ink)).intersects(clip)) return;
+    render_cache& rc = cache_of(n);
+    double sx = scale_of(m.a, m.b), sy = scale_of(m.c, m.d);
+    if (sx <= 0 || sy <= 0) return;
+    cached_image& cc = rc.content;
+    const bool fits = cc.valid() && same_scale(cc.scale_x, sx) && same_scale(cc.scale_y, sy);
+    if (!fits) {
+        // While the scale is still changing (a zoom in progress) the old image
+        // is stretched; once it settles the content is drawn sharp again.
+        const bool settled = same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy);
+        if (!cc.valid() || settled) {
+            cc = blank_for(ink, sx, sy, 0);
+            rc.tinted = {};
+            if (!cc.image.isNull()) {
+                QPainter ip(&cc.image);
+                ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                  QPainter::SmoothPixmapTransform);
+                ip.setTransform(QTransform(cc.scale_x, 0, 0, cc.scale_y, -cc.origin.x() * cc.scale_x,
+                                           -cc.origin.y() * cc.scale_y));
+                n.paint_content(ip);
+            }
+            ++counters_store.content_renders;
+        } else if (auto* s = n.stage_of()) {
+            s->mark_dirty();
+        }
+    }
+    rc.seen_scale_x = scale_of(m.a, m.b);
+    rc.seen_scale_y = scale_of(m.c, m.d);
+    blit(p, cc, rc.tinted, rc.tint_key, m, c, alpha);
+}
+
+void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                                   const QRectF& clip) {
+    render_cache& rc = cache_of(n);
+    double sx = scale_of(m.a, m.b), sy = scale_of(m.c, m.d);
+    if (sx <= 0 || sy <= 0) return;
+    cached_image& sc = rc.subtree;
+    const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy);
+    if (!fits) {
+        const bool settled = same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy);
+        if (!sc.valid() || settled) {
+            const rect ink = subtree_ink(n);
+            const int pad = filter_padding(n.filters_, std::max(sx, sy));
+            sc = blank_for(ink.empty() ? rect{0, 0, 0, 0} : ink, sx, sy, pad);
+            rc.tinted = {};
+            if (!sc.image.isNull() && !ink.empty()) {
+                QPainter ip(&sc.image);
+                ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                  QPainter::SmoothPixmapTransform);
+                const matrix to_image = matrix{sc.scale_x, 0, 0, sc.scale_y, -sc.origin.x() * sc.scale_x,
+                                               -sc.origin.y() * sc.scale_y};
+                const QRectF whole(0, 0, sc.image.width(), sc.image.height());
+                if (n.has_content()) paint_content_cached(n, ip, to_image, {}, 1.0, whole);
+                for (auto& child : n.children_)
+                    if (child.get() != n.mask_.get()) paint_node(*child, ip, to_image, {}, 1.0, whole, none);
+                ip.end();
+                apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y);
+            }
+            ++counters_store.subtree_renders;
+        } else if (auto* s = n.stage_of()) {
+            s->mark_dirty();
+        }
+    }
+    rc.seen_subtree_x = scale_of(m.a, m.b);
+    rc.seen_subtree_y = scale_of(m.c, m.d);
+    if (sc.image.isNull()) return;
+    const QRectF device = to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x,
+                                           sc.image.height() / sc.scale_y}));
+    if (!device.intersects(clip)) return;
+    blit(p, sc, rc.tinted, rc.tint_key, m, c, alpha);
+}
+
+void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                           double parent_alpha, const QRectF& clip) {
+    node& mk = *n.mask_;
+    // The mask lives in its own parent's coordinates; bring them into the
+    // coordinates of the masked node's parent.
+    matrix mask_parent;
+    if (mk.parent_) {
+        const matrix parent_stage = n.parent_ ? n.parent_->to_stage_matrix() : matrix{};
+        mask_parent = parent_stage.inverted() * mk.parent_->to_stage_matrix();
+    }
+    const matrix mask_parent_dev = parent_dev * mask_parent;
+    const rect mask_ink = painter::subtree_ink(mk);
+    const rect node_ink = painter::subtree_ink(n);
+    if (mask_ink.empty() || node_ink.empty()) return;
+    QRectF area = to_qt((mask_parent_dev * mk.local_matrix()).map(mask_ink));
+    area = area.intersected(to_qt((parent_dev * n.local_matrix()).map(node_ink))).intersected(clip);
+    const QRect r = area.toAlignedRect();
+    if (r.isEmpty()) return;
+    ++counters_store.masked_paints;
+
+    const matrix shift = matrix::translation(-r.x(), -r.y());
+    const QRectF local_clip(0, 0, r.width(), r.height());
+    QImage layer(r.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paint_node(n, lp, shift * parent_dev, parent_colors, 1.0, local_clip, skip_root_mask);
+    }
+    QImage cover(r.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    {
+        QPainter mp(&cover);
+        mp.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paint_node(mk, mp, shift * mask_parent_dev, {}, 1.0, local_clip, as_mask);
+    }
+    {
+        QPainter lp(&layer);
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        lp.drawImage(0, 0, cover);
+    }
+    p.setTransform(QTransform());
+    p.setOpacity(std::clamp(parent_alpha, 0.0, 1.0));
+    p.drawImage(r.topLeft(), layer);
+}
+
+}  // namespace korvel

@@ -1,0 +1,51 @@
+#pragma once
+// The painter walks the display tree and draws it with QPainter, keeping a
+// cached image per drawn node and per filtered or cached subtree. Only the
+// runtime's own sources include this header.
+
+#include "runtime/display/node.h"
+
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+
+namespace korvel {
+
+struct paint_counters;
+
+class painter {
+public:
+    // Paints `root` and its subtree; `parent_to_device` maps the coordinates of
+    // root's parent to the painter's device pixels. Nothing outside `clip`
+    // (device pixels) is drawn.
+    static void paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip);
+    // The bounds of everything drawn in a subtree, in the node's coordinates.
+    static rect subtree_ink(const node& n);
+
+    static paint_counters& counters();
+
+private:
+    enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
+    static void paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                           double parent_alpha, const QRectF& clip, unsigned flags);
+    static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                                     const QRectF& clip);
+    static void paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c,
+                                     double alpha, const QRectF& clip);
+    static void paint_masked(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                             double parent_alpha, const QRectF& clip);
+    static render_cache& cache_of(node& n);
+};
+
+// Colour transform applied to a premultiplied image, alpha kept.
+QImage apply_colors(const QImage& source, const color_transform& c);
+// Applies the filters in order to a premultiplied image drawn at `scale`
+// device pixels per stage pixel; the image must carry filter_padding() around its content.
+void apply_filters(QImage& image, const filter_list& filters, double scale_x, double scale_y);
+// Device pixels of margin the filters need around the content.
+int filter_padding(const filter_list& filters, double scale);
+// Box blur of a premultiplied image, three passes (close to a Gaussian).
+void blur_image(QImage& image, double radius_x, double radius_y);
+
+}  // namespace korvel

@@ -1,0 +1,204 @@
+// The display tree as the game sees it: what takes a press, what is measured,
+// what is painted and when a cached look is reused.
+
+#include "runtime/core/application.h"
+#include "runtime/display/paint_stats.h"
+#include "runtime/display/shape.h"
+#include "runtime/display/snapshot.h"
+#include "runtime/display/stage.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+shape* box(node& parent, double x, double y, double w, double h, rgb color = 0xFF0000) {
+    auto* s = parent.add<shape>();
+    s->fill(color);
+    s->draw_rect(0, 0, w, h);
+    s->move_to(x, y);
+    return s;
+}
+
+std::uint32_t rgb_of(std::uint32_t argb) { return argb & 0xFFFFFF; }
+
+TEST(HitTest, TopmostDrawnThingTakesThePress) {
+    struct row {
+        const char* what;
+        std::function<void(node& below, shape& top)> setup;
+        bool top_takes;
+    };
+    const row rows[] = {
+        {"plain", [](node&, shape&) {}, true},
+        {"alpha 0 still takes it", [](node&, shape& t) { t.set_alpha(0); }, true},
+        {"hidden lets it through", [](node&, shape& t) { t.set_visible(false); }, false},
+        {"touch-disabled lets it through", [](node&, shape& t) { t.set_mouse_enabled(false); }, false},
+        {"masked away lets it through",
+         [](node& below, shape& t) {
+             auto* m = below.parent()->add<shape>();
+             m->fill(0);
+             m->draw_rect(100, 100, 10, 10);
+             t.set_mask(m);
+         },
+         false},
+    };
+    for (const auto& r : rows) {
+        application app;
+        node* below = box(app.stage(), 0, 0, 100, 100, 0x0000FF);
+        auto* holder = app.stage().add<node>();
+        shape* top = box(*holder, 10, 10, 50, 50);
+        r.setup(*below, *top);
+        node* hit = app.stage().hit_test({20, 20});
+        EXPECT_EQ(hit == top, r.top_takes) << r.what;
+        if (!r.top_takes) {
+            EXPECT_EQ(hit, below) << r.what;
+        }
+    }
+}
+
+TEST(HitTest, EmptyPartsOfContainersAndDisabledSubtreesLetItThrough) {
+    application app;
+    node* below = box(app.stage(), 0, 0, 200, 200);
+    auto* group = app.stage().add<node>();
+    box(*group, 0, 0, 20, 20);
+    box(*group, 150, 150, 20, 20);
+    EXPECT_EQ(app.stage().hit_test({100, 100}), below) << "between the group's children";
+    EXPECT_NE(app.stage().hit_test({10, 10}), below);
+
+    group->set_mouse_children(false);
+    EXPECT_EQ(app.stage().hit_test({10, 10}), group) << "the group answers for its children";
+    group->set_mouse_enabled(false);
+    EXPECT_EQ(app.stage().hit_test({10, 10}), below) << "a wholly disabled subtree";
+    EXPECT_EQ(app.stage().hit_test({500, 500}), nullptr);
+}
+
+TEST(Mask, FollowsAncestorsTransformsAndLimitsHits) {
+    application app;
+    auto* holder = app.stage().add<node>();
+    shape* content = box(*holder, 0, 0, 100, 100, 0x00FF00);
+    auto* m = holder->add<shape>();
+    m->fill(0);
+    m->draw_rect(0, 0, 50, 100);  // left half
+    content->set_mask(m);
+    holder->move_to(200, 100);
+    holder->set_scale(2);
+    EXPECT_EQ(app.stage().hit_test({220, 150}), content);
+    EXPECT_EQ(app.stage().hit_test({350, 150}), nullptr) << "right half is masked away";
+
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    const bitmap f = view.frame();
+    EXPECT_EQ(rgb_of(f.pixel(250, 200)), 0x00FF00u);
+    EXPECT_EQ(rgb_of(f.pixel(350, 200)), 0x000000u);
+    EXPECT_EQ(rgb_of(f.pixel(m->x() + 10, 5)), 0x000000u) << "the mask itself is not drawn";
+}
+
+TEST(Measure, IncludesHiddenAndMaskedChildrenAndSizeZeroIsSafe) {
+    application app;
+    auto* group = app.stage().add<node>();
+    box(*group, 0, 0, 10, 10);
+    shape* hidden = box(*group, 90, 0, 10, 40);
+    hidden->set_visible(false);
+    auto* m = group->add<shape>();
+    m->fill(0);
+    m->draw_rect(0, 0, 5, 5);
+    hidden->set_mask(m);
+    EXPECT_DOUBLE_EQ(group->width(), 100);
+    EXPECT_DOUBLE_EQ(group->height(), 40);
+
+    group->set_width(50);
+    EXPECT_DOUBLE_EQ(group->scale_x(), 0.5);
+    EXPECT_DOUBLE_EQ(group->width(), 50);
+
+    auto* empty = app.stage().add<node>();
+    empty->set_width(30);
+    EXPECT_DOUBLE_EQ(empty->scale_x(), 1);
+    group->set_width(0);
+    EXPECT_DOUBLE_EQ(group->width(), 0);
+    stage_view view(app.stage(), 48, 80);
+    view.paint();  // a node of size 0 paints nothing and does not fail
+    EXPECT_EQ(app.stage().hit_test({1, 1}), nullptr);
+}
+
+TEST(Measure, StrokesAreLeftOut) {
+    application app;
+    auto* s = app.stage().add<shape>();
+    s->line(10, 0x000000);
+    s->fill(0xFFFFFF);
+    s->draw_round_rect(0, 0, 100, 50, corner_radii{10, 0, 20, 0});
+    EXPECT_DOUBLE_EQ(s->width(), 100);
+    EXPECT_DOUBLE_EQ(s->height(), 50);
+}
+
+TEST(Paint, CacheIsKeptOnMoveTurnFadeAndDroppedOnContentChange) {
+    application app;
+    shape* s = box(app.stage(), 10, 10, 50, 50);
+    auto* parent_with_glow = app.stage().add<node>();
+    box(*parent_with_glow, 200, 200, 40, 40, 0x00FF00);
+    parent_with_glow->set_filters({glow_filter{}});
+    stage_view view(app.stage(), 480, 800);
+    reset_paint_counters();
+    ASSERT_TRUE(view.paint());
+    const auto first = paint_counters_now();
+    EXPECT_EQ(first.content_renders, 2);
+    EXPECT_EQ(first.subtree_renders, 1);
+
+    s->move_to(100, 300);
+    s->set_rotation(30);
+    s->set_alpha(0.5);
+    parent_with_glow->set_x(20);
+    ASSERT_TRUE(view.paint());
+    EXPECT_EQ(paint_counters_now().content_renders, first.content_renders);
+    EXPECT_EQ(paint_counters_now().subtree_renders, first.subtree_renders);
+
+    s->draw_rect(0, 0, 5, 5);
+    parent_with_glow->child_at(0)->set_x(0);  // a child moves inside the glow
+    ASSERT_TRUE(view.paint());
+    EXPECT_EQ(paint_counters_now().content_renders, first.content_renders + 1);
+    EXPECT_EQ(paint_counters_now().subtree_renders, first.subtree_renders + 1);
+}
+
+TEST(Paint, StillSceneDrawsNothing) {
+    application app;
+    box(app.stage(), 10, 10, 50, 50);
+    stage_view view(app.stage(), 480, 800);
+    EXPECT_TRUE(view.paint());
+    EXPECT_FALSE(view.paint());
+    app.time().advance(1000);
+    EXPECT_FALSE(view.paint());
+    EXPECT_EQ(view.frames_painted(), 1);
+}
+
+TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
+    application app;
+    shape* s = box(app.stage(), 10, 10, 50, 50);
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    reset_paint_counters();
+    for (double sc : {1.1, 1.2, 1.3}) {
+        s->set_scale(sc);
+        view.paint();
+    }
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "mid-zoom";
+    EXPECT_TRUE(app.stage().dirty()) << "a sharp redraw is due";
+    view.paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 1);
+}
+
+TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {
+    application app;
+    auto off_stage = make<node>();
+    auto* s = off_stage->add<shape>();
+    s->fill(0xFFFFFF, 0.5);
+    s->draw_circle(20, 20, 20);
+    s->set_colors(color_transform::tint(0xFF0000, 1));
+    const bitmap b = draw_to_bitmap(*off_stage, 2);
+    ASSERT_EQ(b.width(), 80);
+    const std::uint32_t centre = b.pixel(40, 40);
+    EXPECT_EQ(rgb_of(centre), 0xFF0000u);
+    EXPECT_NEAR(int(centre >> 24), 128, 2);
+    EXPECT_EQ(b.pixel(1, 1) >> 24, 0u);
+}
+
+}  // namespace
+}  // namespace korvel
