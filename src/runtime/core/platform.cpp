@@ -17,7 +17,8 @@ platform::~platform() = default;
 std::unique_ptr<platform> platform::desktop(application& app) {
     const auto& o = app.options();
     auto p = std::make_unique<platform>();
-    p->files = std::make_unique<desktop_file_system>(o.app_dir, o.storage_dir, QDir(o.storage_dir).filePath("Documents"));
+    p->files =
+        std::make_unique<desktop_file_system>(o.app_dir, o.storage_dir, QDir(o.storage_dir).filePath("Documents"));
     p->stores = std::make_unique<file_key_value_stores>(*p->files);
     p->sound = std::make_unique<sdl_sound_manager>(app);
     p->net = std::make_unique<qt_network>(app.time());

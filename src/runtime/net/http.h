@@ -27,11 +27,11 @@ using http_fields = QList<std::pair<QString, QString>>;
 
 struct http_request {
     QString method = "GET";
-    QString url;            // http or https
-    http_fields headers{};  // sent as given
-    http_fields query{};    // added to the address's query, each name and value percent-encoded
-    QString body{};         // sent as UTF-8 (JSON text, say); none when empty
-    int timeout_ms = 30000; // real time without progress after which the transfer fails
+    QString url;             // http or https
+    http_fields headers{};   // sent as given
+    http_fields query{};     // added to the address's query, each name and value percent-encoded
+    QString body{};          // sent as UTF-8 (JSON text, say); none when empty
+    int timeout_ms = 30000;  // real time without progress after which the transfer fails
 };
 
 struct http_reply {

@@ -5,11 +5,11 @@
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 
+#include <gtest/gtest.h>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
