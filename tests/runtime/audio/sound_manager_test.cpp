@@ -163,3 +163,23 @@ TEST_F(Sounds, MasterVolumeIsClamped) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Every shipped sound opens and has a length (the build's assets, when present).
+TEST(ShippedSounds, EveryFileDecodesWithALength) {
+    application app;
+    const QDir folder(QDir(app.options().app_dir).filePath("_assets/_sounds"));
+    const QStringList files = folder.entryList({"*.mp3"}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) GTEST_SKIP() << "no sounds built in " << folder.path().toStdString();
+    auto& sounds = *app.platform().sound;
+    for (const QString& file : files) {
+        sounds.add(file, "_assets/_sounds/" + file, {.music = true});
+        EXPECT_GT(sounds.length(file), 50) << file.toStdString();
+    }
+    EXPECT_TRUE(app.missing().isEmpty()) << app.missing().join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace korvel
