@@ -183,3 +183,30 @@ TEST(ShippedSounds, EveryFileDecodesWithALength) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A device that will not open: the game plays silently and plays still end on time.
+TEST(SoundWithoutDevice, PlaysEndOnTimeSilently) {
+    const QByteArray before = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no_such_driver");
+    QTemporaryDir dir;
+    write_wav(dir.filePath("fx.wav"), 300);
+    {
+        application app({.app_dir = dir.path(), .storage_dir = dir.path()});
+        auto& sounds = *app.platform().sound;
+        sounds.add("#_FX", "fx.wav");
+        object owner;
+        milliseconds ended_at = -1;
+        sounds.play("#_FX", &owner, [&] { ended_at = app.time().now(); });
+        app.time().advance(1000);
+        EXPECT_NEAR(ended_at, 300, frame_ms);
+        EXPECT_TRUE(app.missing().isEmpty());
+        owner.destroy();
+    }
+    qputenv("SDL_AUDIODRIVER", before);
+}
+
+}  // namespace
+}  // namespace korvel
