@@ -48,9 +48,9 @@ class network {
 public:
     virtual ~network() = default;
 
-    // Sends a request. `done` gets its reply later, as long as `owner` lives (a
-    // request without an owner calls nothing);
-    // cancelling the returned link (or destroying the owner) aborts it.
+    // Sends a request. `done` gets its reply later, as long as `owner` lives
+    // (a request without an owner calls nothing). Cancelling the returned link,
+    // or destroying the owner, aborts it.
     virtual std::shared_ptr<link> send(object* owner, http_request request,
                                        std::function<void(const http_reply&)> done) = 0;
     // Requests whose replies have not been delivered yet.
