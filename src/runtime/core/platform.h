@@ -16,6 +16,9 @@ namespace korvel {
 class application;
 class file_system;
 class key_value_stores;
+class sound_manager;
+class network;
+class system_links;
 class acceleration_source;
 class vibration;
 class soft_keyboard;
@@ -33,6 +36,9 @@ struct platform {
 
     std::unique_ptr<file_system> files;        // application, storage and documents folders; copy
     std::unique_ptr<key_value_stores> stores;  // small named stores of text values
+    std::unique_ptr<sound_manager> sound;      // sounds by id, music, master volume
+    std::unique_ptr<network> net;              // HTTP requests and waiting for their replies
+    std::unique_ptr<system_links> links;       // opening a web address or a mail in the system's handlers
 
     std::unique_ptr<acceleration_source> motion_sensor;  // the accelerometer (desktop: keyboard stand-in)
     std::unique_ptr<vibration> vibrator;                 // desktop: none, recorded
