@@ -1,0 +1,22 @@
+#include "runtime/core/platform.h"
+
+#include "runtime/core/application.h"
+#include "runtime/storage/file_system.h"
+#include "runtime/storage/key_value_store.h"
+
+#include <QDir>
+
+namespace korvel {
+
+platform::platform() = default;
+platform::~platform() = default;
+
+std::unique_ptr<platform> platform::desktop(application& app) {
+    const auto& o = app.options();
+    auto p = std::make_unique<platform>();
+    p->files = std::make_unique<desktop_file_system>(o.app_dir, o.storage_dir, QDir(o.storage_dir).filePath("Documents"));
+    p->stores = std::make_unique<file_key_value_stores>(*p->files);
+    return p;
+}
+
+}  // namespace korvel
