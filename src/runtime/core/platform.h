@@ -16,6 +16,7 @@ namespace korvel {
 class application;
 class file_system;
 class key_value_stores;
+class sound_manager;
 
 struct platform {
     platform();
@@ -28,6 +29,7 @@ struct platform {
 
     std::unique_ptr<file_system> files;        // application, storage and documents folders; copy
     std::unique_ptr<key_value_stores> stores;  // small named stores of text values
+    std::unique_ptr<sound_manager> sound;      // sounds by id, music, master volume
 };
 
 }  // namespace korvel
