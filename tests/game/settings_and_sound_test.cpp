@@ -101,6 +101,25 @@ TEST(Settings, DefaultsRunTimeStateAndAMissingRow) {
     EXPECT_FALSE(sound._is_muted());
 }
 
+TEST(Settings, TheSignedInPlayerFromItsStoredRow) {
+    game_folder folder;
+    application app(folder.options());
+    start(app);
+    auto& db = _db_manager::getInstance();
+    db._db_query("INSERT INTO _user VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                 {9, "ana", "a@b.es", "Ana", "MX", "d41d8cd98f00b204e9800998ecf8427e", "#_REGULAR", "#_YES"});
+    const sql_result rows = db.take("SELECT * FROM _user WHERE _logued = ?", {id::YES});
+    ASSERT_EQ(rows.size(), 1);
+    _main_setup::getInstance()._userdata(_current_user::from_row(rows[0]));
+    const _current_user& user = _main_setup::getInstance()._userdata();
+    EXPECT_EQ(user._id, 9);
+    EXPECT_FALSE(user.is_guest());
+    EXPECT_EQ(user.email_address, "a@b.es");
+    EXPECT_EQ(user.first_name, "Ana");
+    EXPECT_EQ(user.country, "MX");
+    EXPECT_EQ(user._password, "d41d8cd98f00b204e9800998ecf8427e");
+}
+
 TEST(Sounds, BackgroundMusicRules) {
     game_folder folder;
     application app(folder.options());

@@ -4,6 +4,7 @@
 
 #include "support/test_database.h"
 
+#include "runtime/core/guard.h"
 #include "runtime/core/platform.h"
 #include "runtime/storage/file_system.h"
 
@@ -129,6 +130,21 @@ TEST(DbManager, AFailingStatementRaisesWithoutItsValuesAndKeepsTheRows) {
     }
     ASSERT_TRUE(db.query_result().has_value());
     EXPECT_EQ((*db.query_result())[0][0].to_text(), "#_YES") << "the rows of the last completed statement stay";
+}
+
+TEST(DbManager, AFailingStatementInATimerIsCaughtAndTheGameGoesOn) {
+    game_folder folder;
+    application app(folder.options());
+    auto& db = connected();
+    reset_caught_errors();
+    object owner;
+    int later_calls = 0;
+    app.time().after(&owner, 10, [&] { db._db_query("SELECT * FROM _missing WHERE _id = ?", {1}); });
+    app.time().after(&owner, 20, [&] { ++later_calls; });
+    app.time().advance(30);
+    EXPECT_EQ(caught_errors(), 1);
+    EXPECT_EQ(later_calls, 1);
+    reset_caught_errors();
 }
 
 TEST(DbManager, ATransactionKeepsAllOrNothing) {

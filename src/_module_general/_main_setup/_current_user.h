@@ -3,6 +3,8 @@
 // stored account at the welcome screen and the main menu, and by sign-in,
 // sign-up and the profile; read wherever a call needs the account.
 
+#include "runtime/storage/sql_result.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -17,6 +19,17 @@ struct _current_user {
     QString country;  // two-letter code, or ""
 
     bool is_guest() const { return _id == 0; }
+    // The player of a stored `_user` row.
+    static _current_user from_row(const sql_row& row) {
+        _current_user u;
+        u._id = row["_id"].to_int();
+        u._username = row["_username"].to_text();
+        u._password = row["_password"].to_text();
+        u.email_address = row["_email"].to_text();
+        u.first_name = row["_firstname"].to_text();
+        u.country = row["_country"].to_text();
+        return u;
+    }
     friend bool operator==(const _current_user&, const _current_user&) = default;
 };
 
