@@ -13,7 +13,7 @@ if(KORVEL_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
 option(KORVEL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 if(KORVEL_SANITIZE)
