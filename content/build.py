@@ -254,7 +254,7 @@ def derive_steps(where, d, items, glasses):
     def action(act, mods, p):
         steps.append((None, act, ACTION_MS[act], 0, mods, p))
 
-    has_ice = d.get("ice", method in ("shake", "shake_ice", "stir_strain", "blend", "muddle"))
+    has_ice = d.get("ice", method != "layer")
     if method in ("shake", "stir_strain", "blend") and not has_ice:
         raise ContentError(where, name, f"a drink {METHODS[method]} needs ice")
     if method == "layer" and has_ice:
