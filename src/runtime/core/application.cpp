@@ -3,18 +3,33 @@
 #include "runtime/core/platform.h"
 #include "runtime/display/stage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace korvel {
 namespace {
 application* alive = nullptr;
+
+// The game's folder: the options', else KORVEL_APP_DIR, else the executable's.
+QString application_folder(const QString& given) {
+    if (!given.isEmpty()) return QDir(given).absolutePath();
+    if (const char* env = std::getenv("KORVEL_APP_DIR"); env && *env)
+        return QDir(QString::fromLocal8Bit(env)).absolutePath();
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    if (exe.exists()) return QFileInfo(exe.symLinkTarget()).absolutePath();
+    return QDir::currentPath();
 }
+}  // namespace
 
 application::application(application_options options) : options_(std::move(options)), random_(options_.seed) {
     if (alive) throw std::logic_error("only one application may exist at a time");
     alive = this;
-    platform_ = std::make_unique<struct platform>();
+    options_.app_dir = application_folder(options_.app_dir);
+    if (options_.storage_dir.isEmpty()) options_.storage_dir = options_.app_dir;
+    platform_ = platform::desktop(*this);
     stage_ = make<class stage>(options_.stage_width, options_.stage_height, options_.pixel_ratio);
 }
 

@@ -20,14 +20,14 @@ class stage;
 struct platform;
 
 struct application_options {
-    int stage_width = 480;            // device pixels of the stage
+    int stage_width = 480;  // device pixels of the stage
     int stage_height = 800;
-    double pixel_ratio = 1.0;         // device pixels per stage pixel on screen
+    double pixel_ratio = 1.0;  // device pixels per stage pixel on screen
     std::uint64_t seed = 1;
-    QString version = "WIN 2.0";      // the runtime's version string
-    QString manufacturer = "Desktop"; // the runtime's manufacturer string
-    QString app_dir;                  // folder of the game, its database and assets (default: the executable's)
-    QString storage_dir;              // application storage (default: app_dir)
+    QString version = "WIN 2.0";       // the runtime's version string
+    QString manufacturer = "Desktop";  // the runtime's manufacturer string
+    QString app_dir{};                 // folder of the game, its database and assets (default: the executable's)
+    QString storage_dir{};             // application storage (default: app_dir)
 };
 
 class application {
@@ -44,10 +44,14 @@ public:
     const application_options& options() const { return options_; }
     scheduler& time() { return time_; }
     random_source& random() { return random_; }
-    class stage& stage() { return *stage_; }
+    class stage& stage() {
+        return *stage_;
+    }
     // The platform services (sound, storage, network, device...): real ones by
     // default, replaceable by a test or a port.
-    struct platform& platform() { return *platform_; }
+    struct platform& platform() {
+        return *platform_;
+    }
 
     // Records an asset or text id asked for in vain; printed once.
     void report_missing(const QString& what);

@@ -2,7 +2,10 @@
 
 #include "runtime/core/unwind.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <typeinfo>
 
 namespace korvel {
@@ -13,7 +16,14 @@ void link::cancel() {
     on_cancel();
 }
 
+namespace {
+int live_listener_count = 0;
+}
+
 struct object::listener : link {
+    listener() { ++live_listener_count; }
+    ~listener() override = default;
+    void on_cancel() override { --live_listener_count; }
     QString type;
     handle<object> owner;
     std::vector<unsigned char> key;
@@ -133,8 +143,6 @@ void object::dispatch(const QString& type) {
     dispatch(e);
 }
 
-QString object::describe() const {
-    return QString::fromLatin1(typeid(*this).name());
-}
+QString object::describe() const { return QString::fromLatin1(typeid(*this).name()); }
 
 }  // namespace korvel

@@ -64,8 +64,8 @@ struct matrix {
     }
     // This transform applied after `inner`.
     matrix operator*(const matrix& inner) const {
-        return {a * inner.a + c * inner.b,   b * inner.a + d * inner.b,   a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,   a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     matrix inverted() const {
         const double det = a * d - b * c;
@@ -92,7 +92,12 @@ struct color_transform {
     // A flat tint of `amount` (0 to 1) towards `color`.
     static color_transform tint(rgb color, double amount) {
         const double keep = 1 - amount;
-        return {keep, keep, keep, 1, double((color >> 16) & 0xFF) * amount, double((color >> 8) & 0xFF) * amount,
+        return {keep,
+                keep,
+                keep,
+                1,
+                double((color >> 16) & 0xFF) * amount,
+                double((color >> 8) & 0xFF) * amount,
                 double(color & 0xFF) * amount};
     }
     bool identity() const {
@@ -101,9 +106,12 @@ struct color_transform {
     }
     // This transform applied after `inner`.
     color_transform operator*(const color_transform& inner) const {
-        return {red_multiplier * inner.red_multiplier,       green_multiplier * inner.green_multiplier,
-                blue_multiplier * inner.blue_multiplier,     alpha_multiplier * inner.alpha_multiplier,
-                red_multiplier * inner.red_offset + red_offset, green_multiplier * inner.green_offset + green_offset,
+        return {red_multiplier * inner.red_multiplier,
+                green_multiplier * inner.green_multiplier,
+                blue_multiplier * inner.blue_multiplier,
+                alpha_multiplier * inner.alpha_multiplier,
+                red_multiplier * inner.red_offset + red_offset,
+                green_multiplier * inner.green_offset + green_offset,
                 blue_multiplier * inner.blue_offset + blue_offset};
     }
     friend bool operator==(const color_transform&, const color_transform&) = default;

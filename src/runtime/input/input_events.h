@@ -46,7 +46,8 @@ enum class key { other, back, enter, up, down, left, right, space, backspace, de
 
 class key_event : public event {
 public:
-    key_event(const QString& type, enum key k, QString text = {}) : event(type, true), key_(k), text_(std::move(text)) {}
+    key_event(const QString& type, enum key k, QString text = {})
+        : event(type, true), key_(k), text_(std::move(text)) {}
     enum key which() const { return key_; }
     // Whether Shift was held (extends a selection in a text field).
     bool shift = false;

@@ -1,0 +1,37 @@
+# Shared by ./run and ./check: installs the Debian packages that packages.txt
+# names and this machine lacks, then configures and builds one preset.
+
+say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
+fail() { printf '\033[31merror: %s\033[0m\n' "$*" >&2; exit 1; }
+
+korvel_install_packages() {
+    local wanted missing=()
+    wanted=$(grep -v '^[[:space:]]*#' packages.txt | grep -v '^[[:space:]]*$')
+    for p in $wanted; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "Installing ${#missing[@]} missing packages: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || fail "packages are missing and sudo is not available: ${missing[*]}"
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq || fail "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        || fail "could not install: ${missing[*]}"
+}
+
+korvel_build() {
+    local preset=$1
+    say "Configuring the $preset build"
+    cmake --preset "$preset" >/dev/null || fail "cmake could not configure the $preset build"
+    say "Building ($preset)"
+    cmake --build --preset "$preset" -j "$(korvel_jobs)" || fail "the $preset build failed"
+}
+
+korvel_jobs() {
+    local n
+    n=$(nproc 2>/dev/null || echo 4)
+    echo $((n > 2 ? n - 1 : n))
+}
