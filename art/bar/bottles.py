@@ -137,7 +137,7 @@ BOTTLES = {
     "GRAPEFRUIT_JUICE": ("milk", "clear", "#f4a08a", "#f5f3ec", "#c8401e", "lid", "grapefruit", "GRAPEFRUIT"),
     "LEMON_JUICE": ("syrup", "clear", "#f4ef9a", "#f1d24a", "#3a5a2a", "flip", "lemon", "LEMON"),
     "LIME_JUICE": ("syrup", "clear", "#d6ec8a", "#5fa83a", "#f5f3ec", "flip", "lime", "LIME"),
-    "TOMATO_JUICE": ("carafe", "clear", "#c8281e", "#f5f3ec", "#a81e14", "lid", "tomato", "TOMATO"),
+    "TOMATO_JUICE": ("carafe", "clear", "#c8281e", "#2f6a3c", "#f5f3ec", "lid", "tomato", "TOMATO"),
     "APPLE_JUICE": ("milk", "clear", "#e8b43a", "#5fa83a", "#f5f3ec", "lid", "apple", "APPLE"),
     "PASSION_FRUIT_JUICE": ("round", "clear", "#f2b21e", "#5a2a5a", "#f2d43a", "lid", "passion", "PASSION FRUIT"),
     "PEACH_PUREE": ("apothecary", "clear", "#f4a25a", "#f5f3ec", "#c8602a", "lid", "peach", "PEACH PUREE"),

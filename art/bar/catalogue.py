@@ -9,7 +9,7 @@ import os
 import tomllib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
+CONTENT = os.environ.get("KORVEL_CONTENT_DIR") or os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 
 
 def _load(name):
