@@ -294,8 +294,12 @@ def bottle(key, row):
     shoulder = next(y for y, w in prof if w >= maxw * 0.8)
     fill_top = shoulder - (18 if shape not in ("carafe", "pitcher") else -10)
     if not opaque:
-        body.append(path(_outline(cx, prof, 4, fill_top, bottom - 6), fill="url(#x_liq)"))
-        body.append(ellipse(cx, fill_top + 1, _w(prof, fill_top) - 4, 3.5, fill="url(#x_liqtop)"))
+        # a clear spirit lets the bar show through; a coloured one glows
+        lum = sum(int(liquid[i:i + 2], 16) for i in (1, 3, 5)) / 765
+        alpha = 0.28 if lum > 0.9 else 0.95
+        body.append(path(_outline(cx, prof, 4, fill_top, bottom - 6), fill="url(#x_liq)", fill_opacity=alpha))
+        body.append(ellipse(cx, fill_top + 1, _w(prof, fill_top) - 4, 3.5, fill="url(#x_liqtop)",
+                            fill_opacity=min(1, alpha + 0.2)))
     body.append(path(_outline(cx, prof), fill="url(#x_glass)", stroke=darken(gcol, 0.5) if not opaque else darken(gcol, 0.3),
                      stroke_opacity=0.7, stroke_width=1.4))
     if s.get("facets"):
@@ -332,8 +336,8 @@ def bottle(key, row):
                    stroke_width=1.5)
         inner = rect(cx - lw + 5, ly0 + 5, 2 * lw - 10, ly1 - ly0 - 10, rx=2, fill="none",
                      stroke=ink, stroke_opacity=0.55, stroke_width=0.8)
-        lines, size = _fit_text(text, 2 * lw - 18, 30)
-        em_h = min(ly1 - ly0 - 12 - size * len(lines) * 1.0, 48)
+        lines, size = _fit_text(text, 2 * lw - 14, 40)
+        em_h = min(ly1 - ly0 - 12 - size * len(lines) * 1.0, 40)
         parts = [lbl, inner]
         ty = ly0 + 8
         if em_h > 16:

@@ -42,7 +42,8 @@ def drink(v, clip_svg, level, colour, density=0.85, ice_svg=None, garnish=(),
     rx, ry = v.mark_r
     if ice_svg:
         iw, ih, isvg = ice_svg
-        extra_s.append('<g transform="%s">%s</g>' % (translate((v.W - iw) / 2 if v.W > iw else 0, 0), isvg))
+        body_w = 2 * v.cx
+        extra_s.append('<g transform="%s">%s</g>' % (translate((body_w - iw) / 2, 0), isvg))
     for svg, w, h, how in list(solids) + list(garnish):
         if how == "inside":
             x, y = bx - w / 2, by - h
@@ -51,9 +52,11 @@ def drink(v, clip_svg, level, colour, density=0.85, ice_svg=None, garnish=(),
             x, y = v.cx - w / 2, wave_y - h + 8
         else:
             x, y = rx - w / 2, ry - h / 2
-        (extra_g if (svg, w, h, how) in garnish else extra_s).append(
-            '<g transform="%s">%s</g>' % (translate(x, y), svg))
-    body = body.replace('<g id="mc_solids">', '<g id="mc_solids">' + "".join(extra_s), 1)
+        # marks are in the clip's coordinates: map them into the layer
+        in_solids = (svg, w, h, how) not in garnish
+        (extra_s if in_solids else extra_g).append(
+            '<g transform="%s">%s</g>' % (translate(x, y - (v.ice_y if in_solids else 0)), svg))
+    body = re.sub(r'(<g id="mc_solids"[^>]*>)', lambda m: m.group(1) + "".join(extra_s), body, count=1)
     body = body.replace('<g id="mc_garnish">', '<g id="mc_garnish">' + "".join(extra_g), 1)
     return body
 

@@ -7,6 +7,7 @@ the pictures are baked and may use anything.
 
 import math
 
+from vessel import Vessel
 from svgkit import (PALETTE, circle, document, el, ellipse, g, lin, n, path, rad,
                     rect, smooth, darken, lighten, translate)
 
@@ -85,13 +86,13 @@ def ice_defs(p):
     return lin(p + "ice", 0, 0, 1, 1, (0, "#ffffff", 0.85), (0.45, "#cfeef6", 0.55), (1, "#8fc8d8", 0.7))
 
 
-ICE_W, ICE_H = 76, 88
+ICE_W, ICE_H = Vessel.ICE_W, Vessel.ICE_H
 
 
 def ice_clip():
     """Ice in a glass: a loose stack of cubes, origin at its top left."""
-    cubes = [(22, 70, 26, -8), (54, 72, 26, 10), (38, 48, 26, 18), (18, 28, 24, -14), (56, 34, 24, 4),
-             (38, 14, 22, -4)]
+    cubes = [(16, 70, 22, -8), (42, 71, 22, 10), (28, 51, 22, 18), (15, 32, 21, -14), (43, 35, 21, 4),
+             (29, 14, 20, -4)]
     return document(ICE_W, ICE_H, "".join(_cube(x, y, s, r, "x_") for x, y, s, r in cubes), defs=ice_defs("x_"))
 
 
@@ -172,23 +173,27 @@ PRESS_W, PRESS_H = 260, 210
 
 
 def _press(angle, drops):
-    """A hinged hand press; angle 0 is open, 1 is squeezed shut."""
-    a = 34 * (1 - angle)
-    lower = g(path("M20,150 L150,150 Q170,150 170,134 L170,120 L20,120 Z", fill="url(#x_c)", stroke="#2a3234",
+    """A hinged hand press, hinge at the front: angle 0 is open, 1 is
+    squeezed shut. The lower bowl holds the half lemon, cut side down."""
+    a = -24 * (1 - angle)
+    hinge = g(circle(18, 112, 9, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2),
+              circle(18, 112, 3, fill="#2a3234"))
+    lower = g(path("M22,150 L150,150 Q170,150 176,134 L176,120 L22,120 Z", fill="url(#x_c)", stroke="#2a3234",
                    stroke_width=1.4),
-              ellipse(95, 120, 56, 10, fill="#3e474a"),
-              rect(168, 126, 86, 16, rx=8, fill="url(#x_h)", stroke="#1a2022"),
+              ellipse(96, 120, 58, 10, fill="#3e474a"),
+              rect(168, 126, 86, 16, rx=8, fill="url(#x_h)", stroke="#8a6a14"),
               *[circle(x, 150, 2.4, fill="#2a3234") for x in (60, 80, 100, 120)])
-    lemon = g(path("M44,118 Q95,%s 146,118 Z" % n(60 + 50 * angle), fill="#f2cf1e", stroke="#b89414",
-                   stroke_width=1.2),
-              path("M52,118 Q95,%s 138,118" % n(76 + 38 * angle), fill="none", stroke="#fbf6d8", stroke_width=3))
-    upper = g(path("M30,110 Q95,54 160,110 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.4),
-              rect(166, 98, 88, 16, rx=8, fill="url(#x_h)", stroke="#1a2022"),
-              path("M44,100 Q95,66 146,100", fill="none", stroke="#ffffff", stroke_opacity=0.55, stroke_width=3),
-              transform="rotate(%s 166 112)" % n(a))
+    squash = 60 + 50 * angle
+    lemon = g(path("M42,119 Q96,%s 150,119 Z" % n(squash), fill="#f2cf1e", stroke="#b89414", stroke_width=1.2),
+              path("M50,119 Q96,%s 142,119" % n(squash + 16), fill="none", stroke="#fbf6d8", stroke_width=3))
+    upper = g(path("M150,104 L176,98 L176,114 L156,114 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2),
+              path("M30,110 Q96,50 164,110 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.4),
+              rect(166, 98, 88, 16, rx=8, fill="url(#x_h)", stroke="#8a6a14"),
+              path("M44,100 Q96,64 150,100", fill="none", stroke="#ffffff", stroke_opacity=0.55, stroke_width=3),
+              transform="rotate(%s 18 112)" % n(a))
     dd = "".join(path("M%s,%s q-3,5 0,8 q3,-3 0,-8 Z" % (n(x), n(y)), fill="#f7e36a", stroke="#c8a82a",
                       stroke_width=0.6) for x, y in drops)
-    return g(lower, lemon, upper, dd)
+    return g(lower, lemon, upper, hinge, dd)
 
 
 def press_clip():
@@ -204,7 +209,7 @@ def press_clip():
 def lime_halves():
     defs = rad("x_f", 0.5, 0.5, 0.6, (0, "#e8f6b0"), (1, "#a8d650"))
     body = []
-    for cx, cy, r in ((70, 190, 44), (130, 214, 40)):
+    for cx, cy, r in ((62, 40, 44), (118, 62, 40)):
         body += [ellipse(cx, cy + 8, r, r * 0.55, fill="#3f7a22"), ellipse(cx, cy, r, r * 0.55, fill="#4f9a2a"),
                  ellipse(cx, cy, r - 4, r * 0.55 - 3, fill="#e9f3c8"), ellipse(cx, cy, r - 8, r * 0.55 - 6, fill="url(#x_f)")]
         for i in range(8):
@@ -212,7 +217,7 @@ def lime_halves():
             body.append(path("M%s,%s L%s,%s" % (n(cx), n(cy), n(cx + (r - 8) * math.cos(t)),
                                                 n(cy + (r * 0.55 - 6) * math.sin(t))), stroke="#e9f3c8",
                              stroke_width=1.4))
-    return document(200, 300, "".join(body), defs=defs)
+    return document(170, 96, "".join(body), defs=defs)
 
 
 # -- strainer and shaker tins --------------------------------------------

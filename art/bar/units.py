@@ -60,7 +60,7 @@ def wedge(fruit, garnish=True):
                                                    n(32 * s), n(10 * s)), fill="url(#x_flesh)"),
             path("M%s,%s L%s,%s M%s,%s L%s,%s" % (n(32 * s), n(10 * s), n(22 * s), n(28 * s), n(32 * s), n(10 * s),
                                                    n(42 * s), n(28 * s)), stroke=pith, stroke_width=1.2),
-            path("M%s,%s Q%s,%s %s,%s" % (n(8 * s), n(16 * s), n(20 * s), n(38 * s), n(34 * s), n(44 * s)),
+            path("M%s,%s Q%s,%s %s,%s" % (n(9 * s), n(15 * s), n(18 * s), n(28 * s), n(28 * s), n(32 * s)),
                  fill="none", stroke="#ffffff", stroke_opacity=0.45, stroke_width=1.6)]
     if garnish:
         body.append(path("M32,8 L32,24", stroke=darken(peel, 0.5), stroke_width=2))
@@ -69,17 +69,28 @@ def wedge(fruit, garnish=True):
 
 
 def twist(fruit):
+    """A strip of peel wound in a loose helix: the zest faces out on the
+    front turns, the pale pith shows on the back turns."""
     peel, pith, _ = CITRUS[fruit]
-    w, h = 40, 76
-    pts = []
-    for i in range(41):
-        t = i / 40
-        pts.append((20 + 12 * math.sin(t * math.pi * 3.2), 6 + t * 64))
-    d = smooth(pts)
-    return _doc(w, h, g(path(d, fill="none", stroke=darken(peel, 0.25), stroke_width=8.5, stroke_linecap="round"),
-                        path(d, fill="none", stroke=peel, stroke_width=6.5, stroke_linecap="round"),
-                        path(d, fill="none", stroke="#ffffff", stroke_opacity=0.45, stroke_width=1.6,
-                             stroke_dasharray="6 6", stroke_linecap="round")))
+    w, h = 44, 80
+    turns = 2.6
+    steps = 60
+    segs_back, segs_front = [], []
+    for i in range(steps):
+        t0, t1 = i / steps, (i + 1) / steps
+        a0, a1 = t0 * turns * 2 * math.pi, t1 * turns * 2 * math.pi
+        r0, r1 = 15 - 5 * t0, 15 - 5 * t1
+        x0, x1 = 22 + r0 * math.sin(a0), 22 + r1 * math.sin(a1)
+        y0, y1 = 8 + t0 * 66 + 3 * math.cos(a0), 8 + t1 * 66 + 3 * math.cos(a1)
+        front = math.cos((a0 + a1) / 2) > 0
+        width = 3 + 4.5 * abs(math.cos((a0 + a1) / 2))
+        seg = path("M%s,%s L%s,%s" % (n(x0), n(y0), n(x1), n(y1)), stroke=peel if front else pith,
+                   stroke_width=n(width), stroke_linecap="round")
+        (segs_front if front else segs_back).append(seg)
+    shine = path(smooth([(22 + 15 * math.sin(a) * 0.8, 8 + a / (turns * 2 * math.pi) * 66 - 1)
+                         for a in [k * 0.35 for k in range(0, 5)]]), fill="none", stroke="#ffffff",
+                 stroke_opacity=0.55, stroke_width=1.3, stroke_linecap="round")
+    return _doc(w, h, g(*segs_back, *segs_front, shine))
 
 
 def pineapple_garnish():
@@ -213,9 +224,13 @@ def slices(kind):
                      ellipse(x, y, 4, 2.4, fill="#e8d89a")]
         return _doc(52, 30, g(*body))
     if kind == "PEACHES":
-        body = [path("M%s,%s Q%s,%s %s,%s L%s,%s Z" % (x, y, x + 12, y - 14, x + 24, y, x + 12, y - 3),
-                     fill="url(#x_p)", stroke="#c8602a", stroke_width=1) for x, y in ((2, 26), (14, 22), (26, 26))]
-        return _doc(52, 30, g(*body), lin("x_p", 0, 0, 0, 1, (0, "#f7a050"), (1, "#f8d27a")))
+        body = []
+        for x, y, r in ((16, 22, -18), (34, 20, 14), (25, 14, -2)):
+            body.append(g(path("M-14,4 Q0,-16 14,4 Q0,-4 -14,4 Z", fill="url(#x_p)", stroke="#c8502a",
+                               stroke_width=1),
+                          path("M-13,3 Q0,-15 13,3", fill="none", stroke="#d8401e", stroke_width=2.4),
+                          transform="translate(%s,%s) rotate(%s)" % (x, y, r)))
+        return _doc(52, 30, g(*body), lin("x_p", 0, 0, 0, 1, (0, "#f9b860"), (1, "#fbe0a0")))
     if kind == "PINEAPPLE":
         body = [rect(x, y, 13, 11, rx=2, fill="#f7dc5a", stroke="#c8a02a", stroke_width=1,
                      transform="rotate(%d %s %s)" % (r, x + 6, y + 5))

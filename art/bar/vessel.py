@@ -83,7 +83,17 @@ class Vessel:
         inner.append((self.y_b, max(1.0, lerp_profile(self.profile, self.y_b) - wall * 1.4)))
         self.inner = inner
         self.y_top = ry * 2 + (fill_top if fill_top is not None else max(4, ry * 0.6))
-        self.ice_y = ice_y
+        self.ice_y = self._ice_rest() if ice_y is None else ice_y
+
+    ICE_W, ICE_H = 58, 86   # the size of the ice clip
+
+    def _ice_rest(self):
+        """Where the ice clip's top goes so that the cubes rest on the
+        bottom of the bowl, or as low as the bowl is wide enough for them."""
+        ys = [self.y_top + k * (self.y_b - self.y_top) / 40 for k in range(41)]
+        wide = [y for y in ys if 2 * self.inner_hw(y) >= self.ICE_W * 0.85]
+        floor = max(wide) if wide else self.y_top
+        return max(0.0, round(min(floor, self.y_b) - self.ICE_H + 4, 2))
 
     # -- geometry ------------------------------------------------------
     def inner_hw(self, y):
@@ -300,8 +310,9 @@ class Vessel:
                  id="mc_liquid_mask")
 
     @staticmethod
-    def layer(name):
-        return g(rect(0, 0, 1, 1, fill="#000000", fill_opacity=0), id=name)
+    def layer(name, y=0):
+        return g(rect(0, 0, 1, 1, fill="#000000", fill_opacity=0), id=name,
+                 transform=translate(0, y) if y else None)
 
     @staticmethod
     def mark(name, x, y):
@@ -315,7 +326,7 @@ class Vessel:
             self.body(p),
             self.liquid(p),
             self.wave(),
-            self.layer("mc_solids"),
+            self.layer("mc_solids", self.ice_y),
             self.front(p),
             self.top(p),
             self.sugar_salt() if self.rim_salt else "",
