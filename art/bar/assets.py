@@ -116,6 +116,7 @@ def tool_assets():
     yield "picture", "_images/_soda_gun/.png", tools.icon_of(tools.soda_gun_picture(), 100)
     yield "picture", "_images/_spoon/.png", tools.spoon(True)
     yield "picture", "_images/_muddler/.png", tools.muddler(True)
+    yield "clip", "mc_base_recipient", tools.base_clip()
     yield "clip", "mc_soda_gun", tools.soda_gun_clip()
     yield "clip", "mc_ingredient_ice", tools.ice_clip()
     yield "clip", "mc_ui_tool_regular_ice_scoope_ice", tools.scoop_ice_clip()

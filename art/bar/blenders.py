@@ -49,7 +49,8 @@ class Blender(Vessel):
     def __init__(self, name, deluxe):
         self.deluxe = deluxe
         if deluxe:
-            prof = [(0, 58), (30, 58), (150, 50), (196, 36), (206, 34)]
+            # a square jar with straight sides, seen corner-on
+            prof = [(0, 60), (12, 60), (176, 50), (198, 40), (206, 38)]
         else:
             prof = [(0, 54), (24, 56), (140, 46), (190, 34), (204, 32)]
         self.lid_h = 18
@@ -141,7 +142,19 @@ class Blender(Vessel):
                          self.motor_base(p) + self._handle(p, True), 1)
 
     def front(self, p):
-        return super().front(p) + self._handle(p, False)
+        out = super().front(p) + self._handle(p, False)
+        cx = self.cx
+        # ounce marks up the jar
+        for k in range(1, 6):
+            y = self.y_b - k * (self.y_b - self.y_top) / 6
+            x = cx - lerp_profile(self.profile, y) + 8
+            out += path("M%s,%s h%s" % (n(x), n(y), 9 if k % 2 == 0 else 5), stroke="#ffffff",
+                        stroke_opacity=0.55, stroke_width=1.2)
+        if self.deluxe:
+            # the jar's front corner
+            out += path("M%s,%s L%s,%s" % (n(cx + 6), n(self.rim_ry * 2 + 2), n(cx + 5), n(self.jar_bottom - 6)),
+                        stroke="#ffffff", stroke_opacity=0.35, stroke_width=1.6)
+        return out
 
     def top(self, p):
         cx = self.cx
@@ -233,9 +246,10 @@ class Blender(Vessel):
 
     def clip(self, extra_parts="", extra_defs="", root_extra=""):
         p = "x_%s_" % self.name
-        return super().clip(extra_parts=self.controls(p), root_extra=root_extra) \
-            .replace('<g id="mc_solids">', self.knives(p) + '<g id="mc_solids">', 1) \
-            .replace('<g id="mc_garnish">', self.bubbles(p) + '<g id="mc_garnish">', 1)
+        svg = super().clip(extra_parts=self.controls(p), root_extra=root_extra)
+        # the blades sit under the solids, the churning drink over them
+        svg = svg.replace('<g id="mc_solids"', self.knives(p) + '<g id="mc_solids"', 1)
+        return svg.replace('<g id="mc_garnish"', self.bubbles(p) + '<g id="mc_garnish"', 1)
 
     def icon(self, box_w=55, box_h=85, extra=""):
         p = "x_%s_i_" % self.name

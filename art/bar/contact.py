@@ -155,6 +155,23 @@ def tools_sheet(out):
     frag = '<g transform="translate(0,%s)">%s</g><svg x="%s" y="0" width="%s" height="%s" viewBox="%s">%s</svg>' % (
         -y_tin, glass, (v.W - tw) / 2, tw, th, tvb, tin)
     tiles.append(("tin on the mixing glass", frag, max(v.W, tw), v.H - y_tin, None))
+    # recipients on their base, as the bar lays them out
+    bw, bh, bvb, base = preview.nested(tools.base_clip())
+    for lab, caption, vess in (("_on", "", assets.vessels()[0][1]), ("_off", "BLENDER", None)):
+        b = re.sub(r'(<g id="frame_\d+" data-label="(?!%s")[^"]*")' % lab, r'\1 display="none"', base)
+        b = b.replace('font-family="font_main"', 'font-family="Bebas Neue"').replace(
+            '<text id="mc_label"', '<text id="mc_label"').replace("></text>", ">%s</text>" % caption)
+        frag = b
+        h = bh
+        if vess:
+            vy = vess.H - bh / 3
+            glass = preview.drink(vess, vess.clip(), 0.8, "#e8a0a8", 0.8, tag="base")
+            frag = '<g transform="translate(0,%s)">%s<g transform="translate(%s,0)">%s</g></g>' % (
+                vy, b, (bw - vess.W) / 2, glass.replace("<g", "<g", 1))
+            frag = '<g transform="translate(0,%s)">%s</g><g transform="translate(%s,0)">%s</g>' % (
+                vy, b, (bw - vess.W) / 2, glass)
+            h = vy + bh
+        tiles.append(("base %s" % lab, frag, bw, h, None))
     sheet.tile_sheet(tiles, os.path.join(out, "bar-tools.png"), cols=6, cell=(210, 330),
                      title="Tools: soda gun, scoop, muddlers, spoons, strainer, tins, press")
 

@@ -157,6 +157,10 @@ class Tools(unittest.TestCase):
         for p in ["_btn_%d" % i for i in range(8)] + ["mc_img"]:
             self.assertIn(p, parts)
         self.assertEqual(cliprules.frames(clip_text("mc_ui_tool_regular_lemon"))[:2], ["_off", "_on"])
+        base = clip_text("mc_base_recipient")
+        self.assertIn("mc_label", cliprules.named_parts(base))
+        self.assertEqual(sorted(cliprules.frames(base)), ["_off", "_on"])
+        self.assertAlmostEqual(float(ET.fromstring(base).get("width")), 260, delta=20)
         for name in ("mc_ingredient_ice", "mc_ui_tool_regular_ice_scoope_ice", "mc_ui_tool_regular_strainer",
                      "mc_ui_tool_regular_strainer_icon", "mc_ui_tool_deluxe_mixing_tin",
                      "mc_ui_tool_regular_mixing_tin"):
@@ -183,6 +187,13 @@ class Bottles(unittest.TestCase):
                 self.assertNotIn(look, shelves.setdefault(shelf, {}).values(),
                                  "%s looks like another bottle on shelf %s" % (key, shelf))
                 shelves[shelf][key] = look
+
+    def test_shelf_pictures_fit_the_shelf(self):
+        for (kind, name), text in generated().items():
+            if kind == "picture" and name.startswith("_images_mini/"):
+                root = ET.fromstring(text)
+                w, h = float(root.get("width")), float(root.get("height"))
+                self.assertTrue(w <= 90 and h <= 140, "%s is %s x %s" % (name, w, h))
 
     def test_bottle_sizes(self):
         for key, row in bottles.BOTTLES.items():

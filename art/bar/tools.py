@@ -287,3 +287,39 @@ def icon_of(svg, box):
     w, h = float(m.group(1)), float(m.group(2))
     s = min(box / w, box / h)
     return re.sub(r'width="[\d.]+" height="[\d.]+"', 'width="%s" height="%s"' % (n(w * s), n(h * s)), svg, count=1)
+
+
+# -- the base a recipient stands on ---------------------------------------
+BASE_W, BASE_H = 260, 112
+
+
+def base_clip():
+    """A round walnut bar mat with a brass rim, seen from the front. The
+    vessel stands on its upper third; the caption sits under the mat.
+    Frame "_on" lights the rim for the current recipient, "_off" dims it."""
+    cx, cy, rx, ry = 130, 32, 124, 28
+    defs = "".join([
+        lin("x_side", 0, 0, 0, 1, (0, "#4a2e1c"), (1, "#1c110a")),
+        rad("x_top", 0.35, 0.3, 0.75, (0, "#7a4e30"), (0.6, "#4a2e1c"), (1, "#2a1a10")),
+        lin("x_rim_on", 0, 0, 1, 0, (0, "#fff0c0"), (0.4, PALETTE["brass_light"]), (1, PALETTE["brass"])),
+        lin("x_rim_off", 0, 0, 1, 0, (0, "#8a6a3a"), (1, "#4a3620")),
+        rad("x_glow", 0.5, 0.5, 0.5, (0, PALETTE["amber_glow"], 0.55), (0.7, PALETTE["amber"], 0.18),
+            (1, PALETTE["amber"], 0)),
+    ])
+    side = path("M%s,%s A%s,%s 0 0 0 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        n(cx - rx), n(cy), n(rx), n(ry), n(cx + rx), n(cy), n(cx + rx), n(cy + 14), n(rx), n(ry),
+        n(cx - rx), n(cy + 14)), fill="url(#x_side)")
+    top = ellipse(cx, cy, rx, ry, fill="url(#x_top)")
+    rings = "".join(ellipse(cx, cy, rx * k, ry * k, fill="none", stroke="#2a1a10", stroke_opacity=0.5,
+                            stroke_width=1) for k in (0.5, 0.7, 0.88))
+    # big enough to read when the bar shows the base at a third of its size
+    label = el("text", "", id="mc_label", x=cx, y=106, font_family="font_main", font_size=42,
+               fill="#f5ead6", text_anchor="middle", data_box="%s %s %s %s" % (n(cx - 120), 66, 240, 44))
+    on = g(ellipse(cx, cy - 2, rx + 4, ry + 8, fill="url(#x_glow)"),
+           ellipse(cx, cy, rx, ry, fill="none", stroke="url(#x_rim_on)", stroke_width=4),
+           path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n(cx - rx + 10), n(cy - 8), n(rx), n(ry), n(cx - 20), n(cy - ry + 1)),
+                fill="none", stroke="#ffffff", stroke_opacity=0.8, stroke_width=2, stroke_linecap="round"),
+           id="frame_1", data_label="_on")
+    off = g(ellipse(cx, cy, rx, ry, fill="none", stroke="url(#x_rim_off)", stroke_width=3),
+            id="frame_2", data_label="_off")
+    return document(BASE_W, BASE_H, side + top + rings + label + on + off, defs=defs)
