@@ -49,6 +49,10 @@ GLASS = {
 
 OPAQUE_GLASS = {"black", "white", "steel"}
 
+# rounded bottles wear oval labels; long-necked ones a band on the neck too
+OVAL_LABELS = {"decanter", "round", "squat", "juice"}
+NECK_LABELS = {"bordeaux", "burgundy", "slim", "needle", "longneck", "classic"}
+
 # key: (shape, glass, liquid, label, ink, closure, emblem[, text])
 # closure: screw, cork, pourer, wax, foil, dasher, flip, crown, pump, lid
 BOTTLES = {
@@ -331,11 +335,18 @@ def bottle(key, row):
     if lab:
         ly0, ly1 = lab[0] + cap_space, lab[1] + cap_space
         lw = min(_w(prof, ly0), _w(prof, ly1)) - 8
-        lbl = rect(cx - lw, ly0, 2 * lw, ly1 - ly0, rx=4, fill="url(#x_label)",
-                   stroke=PALETTE["brass"] if label not in ("#c9973f",) else darken(label, 0.4),
-                   stroke_width=1.5)
-        inner = rect(cx - lw + 5, ly0 + 5, 2 * lw - 10, ly1 - ly0 - 10, rx=2, fill="none",
-                     stroke=ink, stroke_opacity=0.55, stroke_width=0.8)
+        edge = PALETTE["brass"] if label not in ("#c9973f",) else darken(label, 0.4)
+        if shape in OVAL_LABELS:
+            lbl = ellipse(cx, (ly0 + ly1) / 2, lw, (ly1 - ly0) / 2, fill="url(#x_label)", stroke=edge,
+                          stroke_width=1.8)
+            inner = ellipse(cx, (ly0 + ly1) / 2, lw - 5, (ly1 - ly0) / 2 - 5, fill="none", stroke=ink,
+                            stroke_opacity=0.55, stroke_width=0.8)
+            lw *= 0.86
+        else:
+            lbl = rect(cx - lw, ly0, 2 * lw, ly1 - ly0, rx=4, fill="url(#x_label)", stroke=edge,
+                       stroke_width=1.5)
+            inner = rect(cx - lw + 5, ly0 + 5, 2 * lw - 10, ly1 - ly0 - 10, rx=2, fill="none",
+                         stroke=ink, stroke_opacity=0.55, stroke_width=0.8)
         lines, size = _fit_text(text, 2 * lw - 14, 40)
         em_h = min(ly1 - ly0 - 12 - size * len(lines) * 1.0, 40)
         parts = [lbl, inner]
@@ -348,6 +359,11 @@ def bottle(key, row):
                             font_family="Bebas Neue", font_size=size, fill=ink, text_anchor="middle",
                             letter_spacing=0.5))
         body.append(g(*parts))
+    if shape in NECK_LABELS and cap != "foil":
+        ny = y_lip + (shoulder - y_lip) * 0.45
+        nw = _w(prof, ny) + 1
+        body.append(rect(cx - nw, ny, 2 * nw, 16, fill="url(#x_label)", stroke=PALETTE["brass"], stroke_width=1))
+        body.append(rect(cx - nw, ny + 6, 2 * nw, 4, fill=ink, fill_opacity=0.7))
     body.append(closure(cap, cx, neck_w, y_lip, cap_colour(row)))
     return document(W, H, "".join(body), defs=defs)
 
