@@ -2,6 +2,9 @@
 
 #include "runtime/core/application.h"
 #include "runtime/core/guard.h"
+#include "runtime/core/platform.h"
+#include "runtime/device/gestures.h"
+#include "runtime/device/life_cycle.h"
 #include "runtime/display/gui.h"
 #include "runtime/display/stage_view_impl.h"
 #include "runtime/text/text_field.h"
@@ -22,6 +25,8 @@ namespace {
 // The clock catches up at most this much per tick, so that a stall (a debugger,
 // a suspended laptop) does not run hundreds of frames at once.
 constexpr milliseconds max_catch_up_ms = 100;
+// Stage pixels that one wheel step drags with Shift held.
+constexpr double pan_per_wheel_step = 40;
 constexpr int tick_ms = 4;
 
 enum key key_of(int qt_key) {
@@ -93,8 +98,14 @@ protected:
     }
     void wheelEvent(QWheelEvent* e) override {
         const double steps = e->angleDelta().y() / 120.0;
+        // Shift and the wheel stand in for a two-finger drag.
         const bool pan = e->modifiers() & Qt::ShiftModifier;
-        guarded("wheel", [&] { app_.stage().wheel(to_stage(e->position()), steps, pan); });
+        guarded("wheel", [&] {
+            if (pan)
+                app_.platform().touch_gestures->pan(0, steps * pan_per_wheel_step);
+            else
+                app_.stage().wheel(to_stage(e->position()), steps);
+        });
         schedule_paint();
     }
     void keyPressEvent(QKeyEvent* e) override {
@@ -108,10 +119,10 @@ protected:
         guarded("key", [&] { app_.stage().key_up(key_of(e->key()), typed_text(e), shift); });
     }
     void focusInEvent(QFocusEvent*) override {
-        guarded("activate", [&] { app_.stage().dispatch(window_events::ACTIVATE); });
+        guarded("activate", [&] { app_.platform().life->activated(); });
     }
     void focusOutEvent(QFocusEvent*) override {
-        guarded("deactivate", [&] { app_.stage().dispatch(window_events::DEACTIVATE); });
+        guarded("deactivate", [&] { app_.platform().life->deactivated(); });
     }
 
     bool event(QEvent* e) override {

@@ -12,12 +12,6 @@ namespace korvel {
 
 class application;
 
-namespace window_events {
-// Raised at the stage when the window gains or loses the user's attention.
-inline const QString ACTIVATE = QStringLiteral("activate");
-inline const QString DEACTIVATE = QStringLiteral("deactivate");
-}  // namespace window_events
-
 struct window_options {
     QString title = QStringLiteral("Korvel");
     // Initial size in screen points; by default the stage's own size.

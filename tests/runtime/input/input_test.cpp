@@ -50,21 +50,19 @@ TEST(Input, PressesBubbleAndClickNeedsTheSameNode) {
     EXPECT_EQ(app.stage().pointer().x, -300);
 }
 
-TEST(Input, BackKeyAndGesturesReachTheStage) {
+TEST(Input, BackKeyAndWheelReachTheStage) {
     application app;
     int backs = 0;
-    double zoom = 0, pan = 0;
+    double wheel = 0;
     app.stage().on(key_events::DOWN, &app.stage(), [&](event& e) {
         if (static_cast<key_event&>(e).which() == key::back) ++backs;
     });
-    app.stage().on(gesture_events::ZOOM, &app.stage(), [&](event& e) { zoom = static_cast<gesture_event&>(e).scale_x; });
-    app.stage().on(gesture_events::PAN, &app.stage(), [&](event& e) { pan = static_cast<gesture_event&>(e).offset_y; });
+    app.stage().on(pointer_events::WHEEL, &app.stage(), [&](event& e) { wheel += static_cast<pointer_event&>(e).delta; });
     app.stage().key_down(key::back);
     app.stage().wheel({10, 10}, 1);
-    app.stage().wheel({10, 10}, -2, true);
+    app.stage().wheel({10, 10}, -2);
     EXPECT_EQ(backs, 1);
-    EXPECT_NEAR(zoom, 1.1, 1e-9);
-    EXPECT_NEAR(pan, -80, 1e-9);
+    EXPECT_EQ(wheel, -1);
 }
 
 struct probe : shape {
