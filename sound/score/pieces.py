@@ -308,7 +308,7 @@ LEVEL_2 = Piece(
         SHAKER: ["xgogxgogxgog...."],
     },
     lead_a=ALTO, lead_b=MARIMBA, rhythms=BOSSA_CELLS, lead_range=(63, 84),
-    arp=None, ending="Gmaj9 | Gmaj9", seed=41,
+    ending="Gmaj9 | Gmaj9", seed=41,
     levels={"drums": 86, "lead": 115, "lead2": 127},
 )
 

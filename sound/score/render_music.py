@@ -24,6 +24,8 @@ MUSIC_BITRATE = "112"
 
 
 def run(*cmd):
+    if cmd[0] == "sox":
+        cmd = ("sox", "-R") + cmd[1:]  # repeatable dither: same score, same file
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
