@@ -1,4 +1,4 @@
-"""Harmony, grooves and tune-writing helpers shared by the scores in pieces.py.
+"""Harmony, grooves and tune-writing tools shared by the scores in pieces.py.
 
 A piece is written as chord charts, drum grids and a few rhythm cells; this
 module turns them into notes: voice-led chord comping, bass lines, drum parts
