@@ -6,7 +6,7 @@ it has them a stem and a foot. The glass table of the database names its
 glass types; `SHAPES` says which drawing each type gets.
 """
 
-from svgkit import PALETTE, ellipse, g, lin, n, path, smooth
+from svgkit import PALETTE, darken, ellipse, g, lin, n, path, smooth
 from vessel import Vessel, lerp_profile
 
 
@@ -20,6 +20,15 @@ def mug_handle(v, p, back):
     reach = v.W - 4
     d = smooth([(x0, top), (reach - 6, top + 4), (reach, (top + bot) / 2),
                 (reach - 6, bot - 4), (x1, bot)])
+    if v.shell:
+        # a metal or clay handle, solid like the mug
+        if back:
+            return ""
+        return g(path(d, fill="none", stroke=darken(v.tint, 0.45), stroke_width=12, stroke_linecap="round"),
+                 path(d, fill="none", stroke=v.tint, stroke_width=8, stroke_linecap="round"),
+                 path(smooth([(x0 + 4, top + 2), (reach - 9, top + 6), (reach - 4, (top + bot) / 2)]),
+                      fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=2,
+                      stroke_linecap="round"))
     if back:
         return path(d, fill="none", stroke=v.tint, stroke_opacity=0.45,
                     stroke_width=11, stroke_linecap="round")
@@ -144,9 +153,10 @@ SHAPES = {
                          extra_w=34, handle=mug_handle, rim_salt=True),
     "copper_mug": dict(profile=[(0, 46), (20, 50), (100, 50), (126, 46), (132, 46)],
                        base=8, wall=3, rim_ry=7, extra_w=36, handle=mug_handle,
-                       tint="#d98a4e", shell=copper_body),
+                       tint="#d98a4e", shell=copper_body, fill_top=-6, rim_colour="#ffd9a0"),
     "tiki": dict(profile=[(0, 40), (30, 44), (120, 40), (166, 44), (176, 44)], base=14,
-                 wall=5, rim_ry=6, shell=ceramic_shell, tint="#9b6a3c"),
+                 wall=5, rim_ry=6, shell=ceramic_shell, tint="#9b6a3c",
+                 fill_top=-5, rim_colour="#e0b080"),
 }
 
 # The glass types of the glass table and the drawing each one gets.
