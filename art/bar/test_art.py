@@ -108,6 +108,27 @@ class ClipRules(unittest.TestCase):
                 self.assertEqual(cliprules.check_clip(text), [])
 
 
+class Build(unittest.TestCase):
+    def test_a_bad_clip_stops_the_build_by_name(self):
+        import contextlib
+        import io
+        import tempfile
+        import build
+        bad = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><g opacity="0.5"/></svg>'
+        real = assets.all_assets
+        assets.all_assets = lambda: iter([("clip", "mc_broken", bad)])
+        err = io.StringIO()
+        try:
+            with tempfile.TemporaryDirectory() as tmp, contextlib.redirect_stderr(err):
+                rc = build.main(["--out", os.path.join(tmp, "_assets")])
+                written = os.path.exists(os.path.join(tmp, "_assets", "_clips", "mc_broken.svg"))
+        finally:
+            assets.all_assets = real
+        self.assertEqual(rc, 1)
+        self.assertFalse(written)
+        self.assertIn("mc_broken", err.getvalue())
+
+
 class Vessels(unittest.TestCase):
     def vessel_names(self):
         return ["mc_ui_recipient_" + s for s, _ in assets.vessels()]
