@@ -216,6 +216,17 @@ class Bottles(unittest.TestCase):
                 w, h = float(root.get("width")), float(root.get("height"))
                 self.assertTrue(w <= 90 and h <= 140, "%s is %s x %s" % (name, w, h))
 
+    def test_every_listed_ingredient_has_its_own_drawing(self):
+        import units
+        listed = catalogue.ingredients()
+        if listed is None:
+            self.skipTest("the content lists are not beside the art")
+        for key, type_, *_ in listed:
+            if type_ in ("BOTTLE", "SODA_GUN"):
+                self.assertIn(key, bottles.BOTTLES)
+            elif type_ == "UNIT":
+                self.assertIn(key, units.UNITS)
+
     def test_bottle_sizes(self):
         for key, row in bottles.BOTTLES.items():
             root = ET.fromstring(bottles.bottle(key, row))
