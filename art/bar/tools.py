@@ -174,30 +174,31 @@ PRESS_W, PRESS_H = 260, 210
 
 def _press(angle, drops):
     """A hinged hand press, hinge at the front: angle 0 is open, 1 is
-    squeezed shut. The lower bowl holds the half lemon, cut side down."""
+    squeezed shut. The lower bowl holds the half fruit, cut side down."""
     a = -24 * (1 - angle)
     hinge = g(circle(18, 112, 9, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2),
               circle(18, 112, 3, fill="#2a3234"))
     lower = g(path("M22,150 L150,150 Q170,150 176,134 L176,120 L22,120 Z", fill="url(#x_c)", stroke="#2a3234",
                    stroke_width=1.4),
               ellipse(96, 120, 58, 10, fill="#3e474a"),
-              rect(168, 126, 86, 16, rx=8, fill="url(#x_h)", stroke="#8a6a14"),
+              rect(168, 126, 86, 16, rx=8, fill="url(#x_h)", stroke="#2f5a1a"),
               *[circle(x, 150, 2.4, fill="#2a3234") for x in (60, 80, 100, 120)])
     squash = 60 + 50 * angle
-    lemon = g(path("M42,119 Q96,%s 150,119 Z" % n(squash), fill="#f2cf1e", stroke="#b89414", stroke_width=1.2),
-              path("M50,119 Q96,%s 142,119" % n(squash + 16), fill="none", stroke="#fbf6d8", stroke_width=3))
+    # the bar's squeeze ingredient is fresh lime: a lime half in a green press
+    lemon = g(path("M42,119 Q96,%s 150,119 Z" % n(squash), fill="#4f9a2a", stroke="#2f6a1a", stroke_width=1.2),
+              path("M50,119 Q96,%s 142,119" % n(squash + 16), fill="none", stroke="#e9f3c8", stroke_width=3))
     upper = g(path("M150,104 L176,98 L176,114 L156,114 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2),
               path("M30,110 Q96,50 164,110 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.4),
-              rect(166, 98, 88, 16, rx=8, fill="url(#x_h)", stroke="#8a6a14"),
+              rect(166, 98, 88, 16, rx=8, fill="url(#x_h)", stroke="#2f5a1a"),
               path("M44,100 Q96,64 150,100", fill="none", stroke="#ffffff", stroke_opacity=0.55, stroke_width=3),
               transform="rotate(%s 18 112)" % n(a))
-    dd = "".join(path("M%s,%s q-3,5 0,8 q3,-3 0,-8 Z" % (n(x), n(y)), fill="#f7e36a", stroke="#c8a82a",
+    dd = "".join(path("M%s,%s q-3,5 0,8 q3,-3 0,-8 Z" % (n(x), n(y)), fill="#d6ec8a", stroke="#7aa83a",
                       stroke_width=0.6) for x, y in drops)
     return g(lower, lemon, upper, hinge, dd)
 
 
 def press_clip():
-    defs = chrome("x_c", 0, 0, 0, 1) + lin("x_h", 0, 0, 0, 1, (0, "#f2d43a"), (1, "#b8941e"))
+    defs = chrome("x_c", 0, 0, 0, 1) + lin("x_h", 0, 0, 0, 1, (0, "#8fd050"), (1, "#3f7a22"))
     frames = [("_off", 0, []), ("_on", 0.3, []), (None, 0.7, [(80, 162)]), (None, 1, [(80, 172), (104, 166)]),
               (None, 1, [(80, 186), (104, 180), (92, 164)]), (None, 0.6, [(104, 196), (92, 178)]),
               (None, 0.25, [(92, 194)])]
