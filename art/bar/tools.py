@@ -223,29 +223,44 @@ def lime_halves():
 
 # -- strainer and shaker tins --------------------------------------------
 def strainer_art(scale=1.0):
+    """A spring strainer seen from above at an angle: a perforated disc, the
+    coil curling round its front edge, two tabs and the handle."""
     s = scale
-    coil = "".join(ellipse(18 * s + i * 8.4 * s, 30 * s, 5 * s, 9 * s, fill="none", stroke="#9aa4a7",
-                           stroke_width=1.6 * s) for i in range(14))
-    holes = "".join(circle(x * s, y * s, 1.6 * s, fill="#1a2022") for x in range(40, 120, 9)
-                    for y in (16, 22) if (x + y) % 2 == 0)
-    return "".join([
-        ellipse(68 * s, 20 * s, 58 * s, 14 * s, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.4 * s),
-        holes, coil,
-        rect(118 * s, 14 * s, 54 * s, 11 * s, rx=5 * s, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2 * s),
-        path("M%s,%s Q%s,%s %s,%s" % (n(18 * s), n(14 * s), n(60 * s), n(2 * s), n(112 * s), n(12 * s)),
-             fill="none", stroke="#ffffff", stroke_opacity=0.7, stroke_width=2 * s, stroke_linecap="round"),
-        rect(20 * s, 6 * s, 8 * s, 6 * s, rx=2 * s, fill="url(#x_c)"), rect(100 * s, 6 * s, 8 * s, 6 * s, rx=2 * s,
-                                                                             fill="url(#x_c)"),
-    ])
+    cx, cy, rx, ry = 66, 26, 56, 17
+    out = [ellipse(cx * s, (cy + 4) * s, (rx + 4) * s, (ry + 4) * s, fill="#2a3234", fill_opacity=0.35)]
+    out.append(ellipse(cx * s, cy * s, rx * s, ry * s, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.3 * s))
+    for row in range(-2, 3):
+        for col in range(-5, 6):
+            x, y = cx + col * 8.5 + (row % 2) * 4, cy + row * 5.6
+            if ((x - cx) / (rx - 8)) ** 2 + ((y - cy) / (ry - 4)) ** 2 < 1:
+                out.append(ellipse(x * s, y * s, 1.7 * s, 1.1 * s, fill="#1a2022"))
+    # the coil: loops along the front half of the rim
+    for i in range(23):
+        t = math.pi * (0.02 + 0.96 * i / 22)
+        x, y = cx + (rx + 2) * math.cos(t), cy + (ry + 3) * math.sin(t)
+        out.append(ellipse(x * s, y * s, 3.2 * s, 4.4 * s, fill="none", stroke="#8d989b", stroke_width=1.3 * s))
+    out.append(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n((cx - rx + 6) * s), n((cy - 4) * s), n((rx - 6) * s),
+                                                   n((ry - 4) * s), n((cx + 10) * s), n((cy - ry + 3) * s)),
+                    fill="none", stroke="#ffffff", stroke_opacity=0.75, stroke_width=2 * s, stroke_linecap="round"))
+    for tx in (-34, 30):
+        out.append(rect((cx + tx - 5) * s, (cy - ry - 6) * s, 10 * s, 8 * s, rx=2 * s, fill="url(#x_c)",
+                        stroke="#2a3234", stroke_width=0.8 * s))
+    out.append(path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (n((cx + rx - 6) * s), n((cy - 5) * s), n(174 * s),
+                                                      n((cy - 8) * s), n(174 * s), n((cy + 2) * s),
+                                                      n((cx + rx - 6) * s), n((cy + 5) * s)),
+                    fill="url(#x_c)", stroke="#2a3234", stroke_width=1.1 * s))
+    out.append(path("M%s,%s L%s,%s" % (n((cx + rx) * s), n((cy - 3) * s), n(170 * s), n((cy - 5.5) * s)),
+                    stroke="#ffffff", stroke_opacity=0.6, stroke_width=1.2 * s))
+    return "".join(out)
 
 
 def strainer_clip(icon=False):
     s = 0.36 if icon else 1.0
-    return document(176 * s, 42 * s, strainer_art(s), defs=chrome("x_c", 0, 0, 0, 1))
+    return document(176 * s, 52 * s, strainer_art(s), defs=chrome("x_c", 0, 0, 0, 1))
 
 
 def strainer_picture():
-    return document(176, 42, strainer_art(1.0), defs=chrome("x_c", 0, 0, 0, 1))
+    return document(176, 52, strainer_art(1.0), defs=chrome("x_c", 0, 0, 0, 1))
 
 
 TIN_W, TIN_H = 118, 196
