@@ -34,23 +34,39 @@ SODA_W, SODA_H = 300, 280
 
 
 def soda_gun_picture():
-    """The gun in the hand: a chrome head with its button plate, the nozzle
-    below and the hose running off to the right."""
-    defs = chrome("x_c") + chrome("x_cv", 0, 0, 0, 1) + lin("x_hose", 0, 0, 0, 1, (0, "#3a4447"), (0.5, "#1a2022"),
-                                                            (1, "#0b0f10"))
+    """The gun in the hand: a chrome head whose top carries the button
+    plate, the nozzle under its front, the rubber grip behind and the hose
+    with its coloured lines running off to the right."""
+    defs = chrome("x_c") + chrome("x_cv", 0, 0, 0, 1) + \
+        lin("x_grip", 0, 0, 1, 0, (0, "#3a4447"), (0.5, "#1a2022"), (1, "#0b0f10")) + \
+        lin("x_hose", 0, 0, 0, 1, (0, "#dfeff0", 0.5), (0.5, "#bfe3e6", 0.25), (1, "#0b2226", 0.5))
+    hose = "M236,176 C286,186 296,236 288,280"
+    lines = "".join(path(hose, fill="none", stroke=c, stroke_width=2, transform="translate(%d,%d)" % (dx, dy))
+                    for c, dx, dy in (("#c81e24", -7, 0), ("#3a8fd8", -3, 1), ("#7cc23a", 1, 0),
+                                      ("#f2d43a", 5, -1), ("#e8f4f8", 8, 0)))
     body = [
-        path("M250,180 C300,190 300,250 290,280", fill="none", stroke="url(#x_hose)", stroke_width=26),
-        path("M250,180 C300,190 300,250 290,280", fill="none", stroke="#ffffff", stroke_opacity=0.15,
-             stroke_width=3),
-        rect(200, 160, 60, 40, rx=10, fill="url(#x_cv)", stroke="#2a3234"),
-        path("M20,20 Q20,8 34,8 H236 Q252,8 254,24 L262,170 Q262,196 236,200 H120 L96,232 H64 L52,200 H40 Q18,198 18,172 Z",
-             fill="url(#x_c)", stroke="#2a3234", stroke_width=1.6),
+        path(hose, fill="none", stroke="#0b2226", stroke_opacity=0.6, stroke_width=26),
+        lines,
+        path(hose, fill="none", stroke="url(#x_hose)", stroke_width=24),
+        path(hose, fill="none", stroke="#ffffff", stroke_opacity=0.35, stroke_width=2,
+             transform="translate(-8,-2)"),
+        # grip
+        path("M176,150 L238,150 Q252,152 252,168 L250,206 Q248,218 236,218 L190,218 Z", fill="url(#x_grip)",
+             stroke="#050708", stroke_width=1.4),
+        *[path("M%d,158 L%d,212" % (x, x - 2), stroke="#000000", stroke_opacity=0.4, stroke_width=2)
+          for x in range(200, 246, 8)],
+        # head
+        path("M20,22 Q20,8 36,8 H234 Q252,8 254,26 L258,150 Q258,170 236,172 H124 L104,200 H56 L44,172 H40 "
+             "Q18,170 18,148 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.6),
+        rect(18, 150, 240, 8, fill="#2a3234", fill_opacity=0.25),
         rect(28, 18, 222, 124, rx=12, fill="#15191b", stroke="#0a0d0e", stroke_width=1.5),
         rect(32, 22, 214, 116, rx=10, fill="none", stroke=PALETTE["brass"], stroke_opacity=0.6, stroke_width=1),
-        path("M62,232 L60,262 Q80,272 100,262 L98,232 Z", fill="url(#x_c)", stroke="#2a3234"),
-        ellipse(80, 262, 20, 6, fill="#0b0f10"),
-        path("M30,150 Q140,160 250,150", fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=2),
-        path("M26,26 V170", stroke="#ffffff", stroke_opacity=0.6, stroke_width=4, stroke_linecap="round"),
+        # nozzle
+        path("M56,198 L60,236 Q80,248 100,236 L104,198 Z", fill="url(#x_c)", stroke="#2a3234"),
+        ellipse(80, 237, 20, 6, fill="#0b0f10"),
+        path("M64,204 L66,232", stroke="#ffffff", stroke_opacity=0.6, stroke_width=3, stroke_linecap="round"),
+        path("M30,160 Q140,168 250,160", fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=2),
+        path("M24,26 V146", stroke="#ffffff", stroke_opacity=0.6, stroke_width=4, stroke_linecap="round"),
     ]
     return document(SODA_W, SODA_H, "".join(body), defs=defs)
 
