@@ -1,7 +1,7 @@
 """Drinks as the game shows them, for the contact sheets.
 
 The game tints the liquid, scales it by the level and masks it with the
-bowl's inside; these helpers do the same in plain SVG so that every vessel
+bowl's inside; these functions do the same in plain SVG so that every vessel
 can be judged empty, half full and full, with ice and a garnish.
 """
 
