@@ -60,12 +60,14 @@ def fit(svg, box_w, box_h, grow=False):
         round(w * s, 2), round(h * s, 2)), svg, count=1)
 
 
-def ingredient_picture(key, type_):
+def ingredient_picture(key, type_, colour=""):
     """The full picture of an ingredient, by its type."""
     if type_ in ("BOTTLE", "SODA_GUN"):
         row = bottles.BOTTLES.get(key)
         if row is None:
-            raise ArtError("ingredient %s has no row in bottles.BOTTLES" % key)
+            # a new ingredient still gets a bottle; the checks ask for its own row
+            print("art/bar: %s has no row in bottles.BOTTLES yet; drawing a stand-in" % key)
+            row = bottles.derived_row(key, colour)
         return bottles.bottle(key, row)
     if type_ == "UNIT":
         draw = units.UNITS.get(key)
@@ -92,10 +94,11 @@ SODA_KEYS = [content for _, content, _, _ in tools.SODAS]
 
 def ingredient_assets():
     listed = catalogue.ingredients()
-    rows = default_ingredients() if listed is None else [(k, t) for k, t, *_ in listed]
-    for key, type_ in rows:
+    rows = [(k, t, "") for k, t in default_ingredients()] if listed is None else \
+        [(k, t, colour) for k, t, _shelf, _family, colour in listed]
+    for key, type_, colour in rows:
         full, mini = catalogue.picture_paths(key, type_)
-        svg = ingredient_picture(key, type_)
+        svg = ingredient_picture(key, type_, colour)
         yield "picture", full, svg
         if type_ in ("BOTTLE", "SODA_GUN"):
             yield "picture", mini, fit(svg, 90, 140)

@@ -387,3 +387,22 @@ def _range(a, b, step):
         y += step
     out.append(b)
     return out
+
+
+# colours of the colour mixer's palette names, for bottles without a row
+_LIQUID_OF = {"NONE": "#f3f6f4", "ORANGE": "#d8782a", "BROWN": "#4a2210", "LIGHT_BROWN": "#c89a4a",
+              "RED": "#c81e24", "BORDO": "#6a0a1a", "YELLOW": "#f2d43a", "GREEN": "#4aae3a",
+              "BLUE": "#2a8fd8", "WHITE": "#faf8f0", "PINK": "#f2a0b0"}
+
+
+def derived_row(key, colour):
+    """A stand-in look for an ingredient that has no row yet, always the
+    same for the same ingredient; the checks still ask for a real row."""
+    import zlib
+    h = zlib.crc32(key.encode())
+    shapes = sorted(s for s in SHAPES if s not in ("carafe", "pitcher", "sauce", "apothecary"))
+    labels = ["#f5ead6", "#1a1512", "#2b6b70", "#7a1f24", "#1f3a7a", "#c9973f", "#2f6a3c"]
+    label = labels[(h >> 8) % len(labels)]
+    ink = "#1a1512" if label in ("#f5ead6", "#c9973f") else "#f5ead6"
+    return (shapes[h % len(shapes)], "clear", _LIQUID_OF.get(colour, "#c89a4a"), label, ink,
+            ("screw", "cork", "pourer")[(h >> 4) % 3], "star", key.replace("_", " "))

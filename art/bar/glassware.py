@@ -6,7 +6,7 @@ it has them a stem and a foot. The glass table of the database names its
 glass types; `SHAPES` says which drawing each type gets.
 """
 
-from svgkit import PALETTE, ellipse, g, lin, n, path, smooth
+from svgkit import PALETTE, circle, darken, ellipse, g, lin, n, path, rect, smooth
 from vessel import Vessel, lerp_profile
 
 
@@ -20,6 +20,15 @@ def mug_handle(v, p, back):
     reach = v.W - 4
     d = smooth([(x0, top), (reach - 6, top + 4), (reach, (top + bot) / 2),
                 (reach - 6, bot - 4), (x1, bot)])
+    if v.shell:
+        # a metal or clay handle, solid like the mug
+        if back:
+            return ""
+        return g(path(d, fill="none", stroke=darken(v.tint, 0.45), stroke_width=12, stroke_linecap="round"),
+                 path(d, fill="none", stroke=v.tint, stroke_width=8, stroke_linecap="round"),
+                 path(smooth([(x0 + 4, top + 2), (reach - 9, top + 6), (reach - 4, (top + bot) / 2)]),
+                      fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=2,
+                      stroke_linecap="round"))
     if back:
         return path(d, fill="none", stroke=v.tint, stroke_opacity=0.45,
                     stroke_width=11, stroke_linecap="round")
@@ -85,23 +94,41 @@ def ceramic_shell(v, p):
 
 
 def tiki_face(v, p):
+    """A carved face: heavy brow, round eyes, broad nose and a grin of
+    teeth, with carved bands at the top and the foot."""
     cx = v.cx
     y = v.profile[0][0]
     h = v.profile[-1][0] - y
-    col = "#3d2414"
-    return g(path("M%s,%s h%s" % (n(cx - 26), n(y + h * 0.3), 52), stroke=col, stroke_width=4),
-             ellipse(cx - 14, y + h * 0.4, 8, 6, fill=col, fill_opacity=0.8),
-             ellipse(cx + 14, y + h * 0.4, 8, 6, fill=col, fill_opacity=0.8),
-             ellipse(cx - 12, y + h * 0.39, 2.5, 2.2, fill="#f0cf7e"),
-             ellipse(cx + 16, y + h * 0.39, 2.5, 2.2, fill="#f0cf7e"),
-             path("M%s,%s l6,%s l6,%s" % (n(cx - 6), n(y + h * 0.46), n(h * 0.16),
-                                         n(-h * 0.16)), fill="none", stroke=col, stroke_width=3),
-             path("M%s,%s Q%s,%s %s,%s" % (n(cx - 22), n(y + h * 0.72), n(cx), n(y + h * 0.84),
-                                          n(cx + 22), n(y + h * 0.72)), fill="#1a0e08",
-                  fill_opacity=0.8, stroke=col, stroke_width=3),
-             path("M%s,%s v%s M%s,%s v%s M%s,%s v%s" % (
-                 n(cx - 10), n(y + h * 0.74), n(h * 0.06), n(cx), n(y + h * 0.76), n(h * 0.06),
-                 n(cx + 10), n(y + h * 0.74), n(h * 0.06)), stroke="#f5ead6", stroke_width=2.5))
+    deep = "#3d2414"
+    hi = "#e6b27a"
+    out = []
+    for yy in (y + h * 0.07, y + h * 0.9):
+        w = lerp_profile(v.profile, yy) - 1
+        out.append(path("M%s,%s h%s" % (n(cx - w), n(yy), n(2 * w)), stroke=deep, stroke_width=3))
+        out.append(path("M%s,%s h%s" % (n(cx - w), n(yy + 3), n(2 * w)), stroke=hi, stroke_opacity=0.35,
+                        stroke_width=1.2))
+    # brow
+    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" % (
+        n(cx - 30), n(y + h * 0.3), n(cx - 15), n(y + h * 0.2), n(cx), n(y + h * 0.29), n(cx + 15),
+        n(y + h * 0.2), n(cx + 30), n(y + h * 0.3)), fill="none", stroke=deep, stroke_width=5,
+        stroke_linecap="round"))
+    for ex in (-15, 15):
+        out.append(ellipse(cx + ex, y + h * 0.37, 10, 8, fill=deep))
+        out.append(ellipse(cx + ex, y + h * 0.37, 5.5, 4.5, fill=PALETTE["amber"]))
+        out.append(circle(cx + ex - 1.5, y + h * 0.36, 1.6, fill="#ffffff"))
+    # nose
+    out.append(path("M%s,%s L%s,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s" % (
+        n(cx - 4), n(y + h * 0.33), n(cx - 6), n(y + h * 0.5), n(cx - 14), n(y + h * 0.53), n(cx - 8),
+        n(y + h * 0.57), n(cx), n(y + h * 0.55), n(cx + 8), n(y + h * 0.57), n(cx + 4), n(y + h * 0.33)),
+        fill="#7a4a26", stroke=deep, stroke_width=2.2, stroke_linejoin="round"))
+    # grin
+    my = y + h * 0.66
+    out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        n(cx - 26), n(my), n(cx), n(my + 5), n(cx + 26), n(my), n(cx), n(my + 22), n(cx - 26), n(my)),
+        fill="#1a0e08", stroke=deep, stroke_width=2.5))
+    for k in range(-3, 4):
+        out.append(rect(cx + k * 6.4 - 2.4, my + 2.2 - abs(k) * 0.4, 4.8, 6, rx=1, fill="#f5ead6"))
+    return g(*out)
 
 
 # name: keyword arguments of Vessel
@@ -144,9 +171,10 @@ SHAPES = {
                          extra_w=34, handle=mug_handle, rim_salt=True),
     "copper_mug": dict(profile=[(0, 46), (20, 50), (100, 50), (126, 46), (132, 46)],
                        base=8, wall=3, rim_ry=7, extra_w=36, handle=mug_handle,
-                       tint="#d98a4e", shell=copper_body),
+                       tint="#d98a4e", shell=copper_body, fill_top=-6, rim_colour="#ffd9a0"),
     "tiki": dict(profile=[(0, 40), (30, 44), (120, 40), (166, 44), (176, 44)], base=14,
-                 wall=5, rim_ry=6, shell=ceramic_shell, tint="#9b6a3c"),
+                 wall=5, rim_ry=6, shell=ceramic_shell, tint="#9b6a3c",
+                 fill_top=-5, rim_colour="#e0b080"),
 }
 
 # The glass types of the glass table and the drawing each one gets.

@@ -1,7 +1,7 @@
 """Drinks as the game shows them, for the contact sheets.
 
 The game tints the liquid, scales it by the level and masks it with the
-bowl's inside; these helpers do the same in plain SVG so that every vessel
+bowl's inside; these functions do the same in plain SVG so that every vessel
 can be judged empty, half full and full, with ice and a garnish.
 """
 
@@ -25,7 +25,7 @@ def drink(v, clip_svg, level, colour, density=0.85, ice_svg=None, garnish=(),
     body = body.replace('id="x_', 'id="x_%s' % tag).replace("url(#x_", "url(#x_%s" % tag)
     body = re.sub(r'<g id="mc_liquid_mask">(.*?)</g>',
                   lambda m: '<mask id="x_%smask"><g>%s</g></mask>' % (
-                      tag, m.group(1).replace('fill="#d7ecec"', 'fill="#ffffff"')), body)
+                      tag, m.group(1).replace('fill="#d7ecec"', 'fill="#ffffff"')), body, flags=re.S)
     body = re.sub(r'(<g id="mc_liquid_content") transform="[^"]*">(.*?)</g>',
                   lambda m: '<g mask="url(#x_%smask)"><g transform="%s scale(1,%s)">%s</g>'
                   % (tag, translate(0, yb), n(f), m.group(2)), body)

@@ -1,4 +1,4 @@
-"""Small helpers for writing SVG by hand in Python.
+"""Small functions for writing SVG by hand in Python.
 
 Every drawing in this folder is plain SVG text built from these pieces, so a
 picture can be read and tweaked without any drawing program. Numbers are

@@ -108,6 +108,27 @@ class ClipRules(unittest.TestCase):
                 self.assertEqual(cliprules.check_clip(text), [])
 
 
+class Build(unittest.TestCase):
+    def test_a_bad_clip_stops_the_build_by_name(self):
+        import contextlib
+        import io
+        import tempfile
+        import build
+        bad = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><g opacity="0.5"/></svg>'
+        real = assets.all_assets
+        assets.all_assets = lambda: iter([("clip", "mc_broken", bad)])
+        err = io.StringIO()
+        try:
+            with tempfile.TemporaryDirectory() as tmp, contextlib.redirect_stderr(err):
+                rc = build.main(["--out", os.path.join(tmp, "_assets")])
+                written = os.path.exists(os.path.join(tmp, "_assets", "_clips", "mc_broken.svg"))
+        finally:
+            assets.all_assets = real
+        self.assertEqual(rc, 1)
+        self.assertFalse(written)
+        self.assertIn("mc_broken", err.getvalue())
+
+
 class Vessels(unittest.TestCase):
     def vessel_names(self):
         return ["mc_ui_recipient_" + s for s, _ in assets.vessels()]
@@ -194,6 +215,17 @@ class Bottles(unittest.TestCase):
                 root = ET.fromstring(text)
                 w, h = float(root.get("width")), float(root.get("height"))
                 self.assertTrue(w <= 90 and h <= 140, "%s is %s x %s" % (name, w, h))
+
+    def test_every_listed_ingredient_has_its_own_drawing(self):
+        import units
+        listed = catalogue.ingredients()
+        if listed is None:
+            self.skipTest("the content lists are not beside the art")
+        for key, type_, *_ in listed:
+            if type_ in ("BOTTLE", "SODA_GUN"):
+                self.assertIn(key, bottles.BOTTLES)
+            elif type_ == "UNIT":
+                self.assertIn(key, units.UNITS)
 
     def test_bottle_sizes(self):
         for key, row in bottles.BOTTLES.items():

@@ -34,23 +34,39 @@ SODA_W, SODA_H = 300, 280
 
 
 def soda_gun_picture():
-    """The gun in the hand: a chrome head with its button plate, the nozzle
-    below and the hose running off to the right."""
-    defs = chrome("x_c") + chrome("x_cv", 0, 0, 0, 1) + lin("x_hose", 0, 0, 0, 1, (0, "#3a4447"), (0.5, "#1a2022"),
-                                                            (1, "#0b0f10"))
+    """The gun in the hand: a chrome head whose top carries the button
+    plate, the nozzle under its front, the rubber grip behind and the hose
+    with its coloured lines running off to the right."""
+    defs = chrome("x_c") + chrome("x_cv", 0, 0, 0, 1) + \
+        lin("x_grip", 0, 0, 1, 0, (0, "#3a4447"), (0.5, "#1a2022"), (1, "#0b0f10")) + \
+        lin("x_hose", 0, 0, 0, 1, (0, "#dfeff0", 0.5), (0.5, "#bfe3e6", 0.25), (1, "#0b2226", 0.5))
+    hose = "M236,176 C286,186 296,236 288,280"
+    lines = "".join(path(hose, fill="none", stroke=c, stroke_width=2, transform="translate(%d,%d)" % (dx, dy))
+                    for c, dx, dy in (("#c81e24", -7, 0), ("#3a8fd8", -3, 1), ("#7cc23a", 1, 0),
+                                      ("#f2d43a", 5, -1), ("#e8f4f8", 8, 0)))
     body = [
-        path("M250,180 C300,190 300,250 290,280", fill="none", stroke="url(#x_hose)", stroke_width=26),
-        path("M250,180 C300,190 300,250 290,280", fill="none", stroke="#ffffff", stroke_opacity=0.15,
-             stroke_width=3),
-        rect(200, 160, 60, 40, rx=10, fill="url(#x_cv)", stroke="#2a3234"),
-        path("M20,20 Q20,8 34,8 H236 Q252,8 254,24 L262,170 Q262,196 236,200 H120 L96,232 H64 L52,200 H40 Q18,198 18,172 Z",
-             fill="url(#x_c)", stroke="#2a3234", stroke_width=1.6),
+        path(hose, fill="none", stroke="#0b2226", stroke_opacity=0.6, stroke_width=26),
+        lines,
+        path(hose, fill="none", stroke="url(#x_hose)", stroke_width=24),
+        path(hose, fill="none", stroke="#ffffff", stroke_opacity=0.35, stroke_width=2,
+             transform="translate(-8,-2)"),
+        # grip
+        path("M176,150 L238,150 Q252,152 252,168 L250,206 Q248,218 236,218 L190,218 Z", fill="url(#x_grip)",
+             stroke="#050708", stroke_width=1.4),
+        *[path("M%d,158 L%d,212" % (x, x - 2), stroke="#000000", stroke_opacity=0.4, stroke_width=2)
+          for x in range(200, 246, 8)],
+        # head
+        path("M20,22 Q20,8 36,8 H234 Q252,8 254,26 L258,150 Q258,170 236,172 H124 L104,200 H56 L44,172 H40 "
+             "Q18,170 18,148 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.6),
+        rect(18, 150, 240, 8, fill="#2a3234", fill_opacity=0.25),
         rect(28, 18, 222, 124, rx=12, fill="#15191b", stroke="#0a0d0e", stroke_width=1.5),
         rect(32, 22, 214, 116, rx=10, fill="none", stroke=PALETTE["brass"], stroke_opacity=0.6, stroke_width=1),
-        path("M62,232 L60,262 Q80,272 100,262 L98,232 Z", fill="url(#x_c)", stroke="#2a3234"),
-        ellipse(80, 262, 20, 6, fill="#0b0f10"),
-        path("M30,150 Q140,160 250,150", fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=2),
-        path("M26,26 V170", stroke="#ffffff", stroke_opacity=0.6, stroke_width=4, stroke_linecap="round"),
+        # nozzle
+        path("M56,198 L60,236 Q80,248 100,236 L104,198 Z", fill="url(#x_c)", stroke="#2a3234"),
+        ellipse(80, 237, 20, 6, fill="#0b0f10"),
+        path("M64,204 L66,232", stroke="#ffffff", stroke_opacity=0.6, stroke_width=3, stroke_linecap="round"),
+        path("M30,160 Q140,168 250,160", fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=2),
+        path("M24,26 V146", stroke="#ffffff", stroke_opacity=0.6, stroke_width=4, stroke_linecap="round"),
     ]
     return document(SODA_W, SODA_H, "".join(body), defs=defs)
 
@@ -174,30 +190,31 @@ PRESS_W, PRESS_H = 260, 210
 
 def _press(angle, drops):
     """A hinged hand press, hinge at the front: angle 0 is open, 1 is
-    squeezed shut. The lower bowl holds the half lemon, cut side down."""
+    squeezed shut. The lower bowl holds the half fruit, cut side down."""
     a = -24 * (1 - angle)
     hinge = g(circle(18, 112, 9, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2),
               circle(18, 112, 3, fill="#2a3234"))
     lower = g(path("M22,150 L150,150 Q170,150 176,134 L176,120 L22,120 Z", fill="url(#x_c)", stroke="#2a3234",
                    stroke_width=1.4),
               ellipse(96, 120, 58, 10, fill="#3e474a"),
-              rect(168, 126, 86, 16, rx=8, fill="url(#x_h)", stroke="#8a6a14"),
+              rect(168, 126, 86, 16, rx=8, fill="url(#x_h)", stroke="#2f5a1a"),
               *[circle(x, 150, 2.4, fill="#2a3234") for x in (60, 80, 100, 120)])
     squash = 60 + 50 * angle
-    lemon = g(path("M42,119 Q96,%s 150,119 Z" % n(squash), fill="#f2cf1e", stroke="#b89414", stroke_width=1.2),
-              path("M50,119 Q96,%s 142,119" % n(squash + 16), fill="none", stroke="#fbf6d8", stroke_width=3))
+    # the bar's squeeze ingredient is fresh lime: a lime half in a green press
+    lemon = g(path("M42,119 Q96,%s 150,119 Z" % n(squash), fill="#4f9a2a", stroke="#2f6a1a", stroke_width=1.2),
+              path("M50,119 Q96,%s 142,119" % n(squash + 16), fill="none", stroke="#e9f3c8", stroke_width=3))
     upper = g(path("M150,104 L176,98 L176,114 L156,114 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2),
               path("M30,110 Q96,50 164,110 Z", fill="url(#x_c)", stroke="#2a3234", stroke_width=1.4),
-              rect(166, 98, 88, 16, rx=8, fill="url(#x_h)", stroke="#8a6a14"),
+              rect(166, 98, 88, 16, rx=8, fill="url(#x_h)", stroke="#2f5a1a"),
               path("M44,100 Q96,64 150,100", fill="none", stroke="#ffffff", stroke_opacity=0.55, stroke_width=3),
               transform="rotate(%s 18 112)" % n(a))
-    dd = "".join(path("M%s,%s q-3,5 0,8 q3,-3 0,-8 Z" % (n(x), n(y)), fill="#f7e36a", stroke="#c8a82a",
+    dd = "".join(path("M%s,%s q-3,5 0,8 q3,-3 0,-8 Z" % (n(x), n(y)), fill="#d6ec8a", stroke="#7aa83a",
                       stroke_width=0.6) for x, y in drops)
     return g(lower, lemon, upper, hinge, dd)
 
 
 def press_clip():
-    defs = chrome("x_c", 0, 0, 0, 1) + lin("x_h", 0, 0, 0, 1, (0, "#f2d43a"), (1, "#b8941e"))
+    defs = chrome("x_c", 0, 0, 0, 1) + lin("x_h", 0, 0, 0, 1, (0, "#8fd050"), (1, "#3f7a22"))
     frames = [("_off", 0, []), ("_on", 0.3, []), (None, 0.7, [(80, 162)]), (None, 1, [(80, 172), (104, 166)]),
               (None, 1, [(80, 186), (104, 180), (92, 164)]), (None, 0.6, [(104, 196), (92, 178)]),
               (None, 0.25, [(92, 194)])]
@@ -222,29 +239,44 @@ def lime_halves():
 
 # -- strainer and shaker tins --------------------------------------------
 def strainer_art(scale=1.0):
+    """A spring strainer seen from above at an angle: a perforated disc, the
+    coil curling round its front edge, two tabs and the handle."""
     s = scale
-    coil = "".join(ellipse(18 * s + i * 8.4 * s, 30 * s, 5 * s, 9 * s, fill="none", stroke="#9aa4a7",
-                           stroke_width=1.6 * s) for i in range(14))
-    holes = "".join(circle(x * s, y * s, 1.6 * s, fill="#1a2022") for x in range(40, 120, 9)
-                    for y in (16, 22) if (x + y) % 2 == 0)
-    return "".join([
-        ellipse(68 * s, 20 * s, 58 * s, 14 * s, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.4 * s),
-        holes, coil,
-        rect(118 * s, 14 * s, 54 * s, 11 * s, rx=5 * s, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.2 * s),
-        path("M%s,%s Q%s,%s %s,%s" % (n(18 * s), n(14 * s), n(60 * s), n(2 * s), n(112 * s), n(12 * s)),
-             fill="none", stroke="#ffffff", stroke_opacity=0.7, stroke_width=2 * s, stroke_linecap="round"),
-        rect(20 * s, 6 * s, 8 * s, 6 * s, rx=2 * s, fill="url(#x_c)"), rect(100 * s, 6 * s, 8 * s, 6 * s, rx=2 * s,
-                                                                             fill="url(#x_c)"),
-    ])
+    cx, cy, rx, ry = 66, 26, 56, 17
+    out = [ellipse(cx * s, (cy + 4) * s, (rx + 4) * s, (ry + 4) * s, fill="#2a3234", fill_opacity=0.35)]
+    out.append(ellipse(cx * s, cy * s, rx * s, ry * s, fill="url(#x_c)", stroke="#2a3234", stroke_width=1.3 * s))
+    for row in range(-2, 3):
+        for col in range(-5, 6):
+            x, y = cx + col * 8.5 + (row % 2) * 4, cy + row * 5.6
+            if ((x - cx) / (rx - 8)) ** 2 + ((y - cy) / (ry - 4)) ** 2 < 1:
+                out.append(ellipse(x * s, y * s, 1.7 * s, 1.1 * s, fill="#1a2022"))
+    # the coil: loops along the front half of the rim
+    for i in range(23):
+        t = math.pi * (0.02 + 0.96 * i / 22)
+        x, y = cx + (rx + 2) * math.cos(t), cy + (ry + 3) * math.sin(t)
+        out.append(ellipse(x * s, y * s, 3.2 * s, 4.4 * s, fill="none", stroke="#8d989b", stroke_width=1.3 * s))
+    out.append(path("M%s,%s A%s,%s 0 0 1 %s,%s" % (n((cx - rx + 6) * s), n((cy - 4) * s), n((rx - 6) * s),
+                                                   n((ry - 4) * s), n((cx + 10) * s), n((cy - ry + 3) * s)),
+                    fill="none", stroke="#ffffff", stroke_opacity=0.75, stroke_width=2 * s, stroke_linecap="round"))
+    for tx in (-34, 30):
+        out.append(rect((cx + tx - 5) * s, (cy - ry - 6) * s, 10 * s, 8 * s, rx=2 * s, fill="url(#x_c)",
+                        stroke="#2a3234", stroke_width=0.8 * s))
+    out.append(path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (n((cx + rx - 6) * s), n((cy - 5) * s), n(174 * s),
+                                                      n((cy - 8) * s), n(174 * s), n((cy + 2) * s),
+                                                      n((cx + rx - 6) * s), n((cy + 5) * s)),
+                    fill="url(#x_c)", stroke="#2a3234", stroke_width=1.1 * s))
+    out.append(path("M%s,%s L%s,%s" % (n((cx + rx) * s), n((cy - 3) * s), n(170 * s), n((cy - 5.5) * s)),
+                    stroke="#ffffff", stroke_opacity=0.6, stroke_width=1.2 * s))
+    return "".join(out)
 
 
 def strainer_clip(icon=False):
     s = 0.36 if icon else 1.0
-    return document(176 * s, 42 * s, strainer_art(s), defs=chrome("x_c", 0, 0, 0, 1))
+    return document(176 * s, 52 * s, strainer_art(s), defs=chrome("x_c", 0, 0, 0, 1))
 
 
 def strainer_picture():
-    return document(176, 42, strainer_art(1.0), defs=chrome("x_c", 0, 0, 0, 1))
+    return document(176, 52, strainer_art(1.0), defs=chrome("x_c", 0, 0, 0, 1))
 
 
 TIN_W, TIN_H = 118, 196

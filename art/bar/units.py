@@ -224,13 +224,15 @@ def slices(kind):
                      ellipse(x, y, 4, 2.4, fill="#e8d89a")]
         return _doc(52, 30, g(*body))
     if kind == "PEACHES":
+        # crescent slices of yellow flesh, their skin edge blushing red
         body = []
-        for x, y, r in ((16, 22, -18), (34, 20, 14), (25, 14, -2)):
-            body.append(g(path("M-14,4 Q0,-16 14,4 Q0,-4 -14,4 Z", fill="url(#x_p)", stroke="#c8502a",
-                               stroke_width=1),
-                          path("M-13,3 Q0,-15 13,3", fill="none", stroke="#d8401e", stroke_width=2.4),
+        for x, y, r in ((14, 22, -12), (36, 23, 10), (25, 15, -2)):
+            body.append(g(path("M-15,3 Q0,-21 15,3 Q0,0 -15,3 Z", fill="url(#x_p)", stroke="#d8782a",
+                               stroke_width=0.8),
+                          path("M-14,2 Q0,-19 14,2", fill="none", stroke="#e0442a", stroke_width=2.6),
+                          path("M-12,2 Q0,-15 12,2", fill="none", stroke="#f89a3a", stroke_width=1),
                           transform="translate(%s,%s) rotate(%s)" % (x, y, r)))
-        return _doc(52, 30, g(*body), lin("x_p", 0, 0, 0, 1, (0, "#f9b860"), (1, "#fbe0a0")))
+        return _doc(52, 30, g(*body), lin("x_p", 0, 0, 0, 1, (0, "#fbc25a"), (1, "#fde6a0")))
     if kind == "PINEAPPLE":
         body = [rect(x, y, 13, 11, rx=2, fill="#f7dc5a", stroke="#c8a02a", stroke_width=1,
                      transform="rotate(%d %s %s)" % (r, x + 6, y + 5))
@@ -306,13 +308,26 @@ def whipped_cream():
         rad("x_w", 0.4, 0.3, 0.8, (0, "#ffffff"), (1, "#f0e6d0")))
 
 
-def rim_dish(grain, tint):
-    return _doc(74, 44, g(
-        ellipse(37, 28, 34, 13, fill="url(#x_dish)", stroke="#8a6422", stroke_width=1.2),
-        ellipse(37, 25, 28, 9, fill=tint),
-        *[circle(14 + (i * 7.3) % 46, 21 + (i * 3.7) % 9, grain, fill="#ffffff", fill_opacity=0.9) for i in range(26)],
-        path("M12,30 Q37,42 62,30", fill="none", stroke="#ffffff", stroke_opacity=0.4, stroke_width=1.5)),
-        lin("x_dish", 0, 0, 0, 1, (0, "#f0cf7e"), (1, "#8a6422")))
+def rim_dish(salt):
+    """A small dish for rimming glasses: coarse grey-white salt on slate, or
+    sparkling sugar crystals in a brass dish."""
+    if salt:
+        dish = lin("x_dish", 0, 0, 0, 1, (0, "#5a6468"), (1, "#22292b"))
+        grains = [rect(12 + (i * 7.3) % 48, 19 + (i * 3.7) % 10, 2.4, 2.0, fill="#f4f4f0",
+                       transform="rotate(%d %s %s)" % ((i * 37) % 90, n(13 + (i * 7.3) % 48), n(20 + (i * 3.7) % 10)))
+                  for i in range(30)]
+        bed = "#dcdcd6"
+    else:
+        dish = lin("x_dish", 0, 0, 0, 1, (0, "#f0cf7e"), (1, "#8a6422"))
+        grains = [path("M%s,%s l1.6,-1.6 l1.6,1.6 l-1.6,1.6 Z" % (n(12 + (i * 6.1) % 50), n(19 + (i * 2.9) % 10)),
+                       fill="#ffffff") for i in range(34)]
+        grains += [circle(18 + i * 11, 22 + (i % 2) * 4, 1, fill="#ffffff") for i in range(4)]
+        bed = "#fbf3dc"
+    return _doc(74, 44, g(ellipse(37, 28, 34, 13, fill="url(#x_dish)", stroke="#1a1512", stroke_opacity=0.5,
+                                  stroke_width=1.2),
+                          ellipse(37, 25, 28, 9, fill=bed), *grains,
+                          path("M12,30 Q37,42 62,30", fill="none", stroke="#ffffff", stroke_opacity=0.35,
+                               stroke_width=1.5)), dish)
 
 
 UNITS = {
@@ -334,7 +349,7 @@ UNITS = {
     "PINEAPPLE": lambda: slices("PINEAPPLE"), "BERRIES": lambda: slices("BERRIES"),
     "STRAWBERRIES": lambda: slices("STRAWBERRIES"), "ICE_CREAM": ice_cream, "SUGAR": sugar,
     "EGG": egg, "NUTMEG": nutmeg, "CARDAMOM": cardamom, "WHIPPED_CREAM": whipped_cream,
-    "SALT_RIM": lambda: rim_dish(1.3, "#f4f2ec"), "SUGAR_RIM": lambda: rim_dish(1.0, "#fbf4dc"),
+    "SALT_RIM": lambda: rim_dish(True), "SUGAR_RIM": lambda: rim_dish(False),
 }
 
 # how the game places each piece (the table of the recipient view)

@@ -52,7 +52,7 @@ class Vessel:
 
     def __init__(self, name, profile, wall=3.5, base=8, stem=None, foot=None,
                  rim_ry=None, extra_w=0, fill_top=None, handle=None,
-                 tint=None, rim_salt=False, ice_y=None, cut=None, shell=None):
+                 tint=None, rim_salt=False, ice_y=None, cut=None, shell=None, rim_colour=None):
         self.name = name
         self.tint = tint or FILL
         self.wall = wall
@@ -62,6 +62,7 @@ class Vessel:
         self.rim_salt = rim_salt
         self.cut = cut
         self.shell = shell
+        self.rim_colour = rim_colour or EDGE
         rim_hw = profile[0][1]
         self.rim_ry = rim_ry if rim_ry is not None else max(3.0, rim_hw * 0.12)
         ry = self.rim_ry
@@ -264,7 +265,7 @@ class Vessel:
         ry = self.rim_ry
         rx = self.profile[0][1]
         return g(ellipse(cx, ry, rx, ry, fill="url(#%smouth)" % p),
-                 ellipse(cx, ry, rx, ry, fill="none", stroke=EDGE, stroke_width=1.8),
+                 ellipse(cx, ry, rx, ry, fill="none", stroke=self.rim_colour, stroke_width=1.8),
                  path("M%s,%s A%s,%s 0 0 0 %s,%s" % (n(cx - rx + 1.5), n(ry), n(rx - 1.5),
                                                      n(ry - 1.2), n(cx + rx - 1.5), n(ry)),
                       fill="none", stroke="#ffffff", stroke_opacity=0.9, stroke_width=1.1),
@@ -306,8 +307,10 @@ class Vessel:
                  id="mc_liquid_content_wave", transform=translate(self.cx - e, self.y_b))
 
     def mask(self):
-        return g(path(self.inner_outline(top=self.rim_ry * 0.6), fill=MASK_FILL),
-                 id="mc_liquid_mask")
+        """The bowl's inside, seen through the mouth: what the drink may fill."""
+        ry = self.rim_ry
+        mouth = ellipse(self.cx, ry, self.inner_hw(ry), max(1.0, ry - 1), fill=MASK_FILL)
+        return g(mouth, path(self.inner_outline(top=ry), fill=MASK_FILL), id="mc_liquid_mask")
 
     @staticmethod
     def layer(name, y=0):
