@@ -1,6 +1,9 @@
 #include "runtime/core/platform.h"
 
+#include "runtime/audio/sdl_sound_manager.h"
 #include "runtime/core/application.h"
+#include "runtime/net/qt_network.h"
+#include "runtime/net/system_links.h"
 #include "runtime/storage/file_system.h"
 #include "runtime/storage/key_value_store.h"
 
@@ -16,6 +19,9 @@ std::unique_ptr<platform> platform::desktop(application& app) {
     auto p = std::make_unique<platform>();
     p->files = std::make_unique<desktop_file_system>(o.app_dir, o.storage_dir, QDir(o.storage_dir).filePath("Documents"));
     p->stores = std::make_unique<file_key_value_stores>(*p->files);
+    p->sound = std::make_unique<sdl_sound_manager>(app);
+    p->net = std::make_unique<qt_network>(app.time());
+    p->links = std::make_unique<desktop_links>();
     return p;
 }
 

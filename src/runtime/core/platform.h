@@ -16,6 +16,9 @@ namespace korvel {
 class application;
 class file_system;
 class key_value_stores;
+class sound_manager;
+class network;
+class system_links;
 
 struct platform {
     platform();
@@ -28,6 +31,9 @@ struct platform {
 
     std::unique_ptr<file_system> files;        // application, storage and documents folders; copy
     std::unique_ptr<key_value_stores> stores;  // small named stores of text values
+    std::unique_ptr<sound_manager> sound;      // sounds by id, music, master volume
+    std::unique_ptr<network> net;              // HTTP requests and waiting for their replies
+    std::unique_ptr<system_links> links;       // opening a web address or a mail in the system's handlers
 };
 
 }  // namespace korvel
