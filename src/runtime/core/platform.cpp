@@ -4,6 +4,12 @@
 #include "runtime/core/application.h"
 #include "runtime/net/qt_network.h"
 #include "runtime/net/system_links.h"
+#include "runtime/device/accelerometer.h"
+#include "runtime/device/desktop_device.h"
+#include "runtime/device/gestures.h"
+#include "runtime/device/life_cycle.h"
+#include "runtime/device/soft_keyboard.h"
+#include "runtime/device/vibration.h"
 #include "runtime/storage/file_system.h"
 #include "runtime/storage/key_value_store.h"
 
@@ -17,11 +23,13 @@ platform::~platform() = default;
 std::unique_ptr<platform> platform::desktop(application& app) {
     const auto& o = app.options();
     auto p = std::make_unique<platform>();
-    p->files = std::make_unique<desktop_file_system>(o.app_dir, o.storage_dir, QDir(o.storage_dir).filePath("Documents"));
+    p->files =
+        std::make_unique<desktop_file_system>(o.app_dir, o.storage_dir, QDir(o.storage_dir).filePath("Documents"));
     p->stores = std::make_unique<file_key_value_stores>(*p->files);
     p->sound = std::make_unique<sdl_sound_manager>(app);
     p->net = std::make_unique<qt_network>(app.time());
     p->links = std::make_unique<desktop_links>();
+    install_desktop_device(*p);
     return p;
 }
 

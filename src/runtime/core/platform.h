@@ -19,6 +19,11 @@ class key_value_stores;
 class sound_manager;
 class network;
 class system_links;
+class acceleration_source;
+class vibration;
+class soft_keyboard;
+class life_cycle;
+class gestures;
 
 struct platform {
     platform();
@@ -34,6 +39,12 @@ struct platform {
     std::unique_ptr<sound_manager> sound;      // sounds by id, music, master volume
     std::unique_ptr<network> net;              // HTTP requests and waiting for their replies
     std::unique_ptr<system_links> links;       // opening a web address or a mail in the system's handlers
+
+    std::unique_ptr<acceleration_source> motion_sensor;  // the accelerometer (desktop: keyboard stand-in)
+    std::unique_ptr<vibration> vibrator;                 // desktop: none, recorded
+    std::unique_ptr<soft_keyboard> keyboard;             // the on-screen keyboard's notices
+    std::unique_ptr<life_cycle> life;                    // activate, deactivate, keep awake, exit request
+    std::unique_ptr<gestures> touch_gestures;            // zoom and pan (desktop: the wheel)
 };
 
 }  // namespace korvel

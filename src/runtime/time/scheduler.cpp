@@ -17,11 +17,15 @@ struct scheduler::timer : link {
     std::uint64_t seq = 0;
     bool on_frame = false;  // due on the next frame rather than at a time
     std::function<void(int)> fn;
+    // A cancelled timer may wait in the queue until its time; what its call
+    // holds is let go at once.
+    void on_cancel() override { fn = nullptr; }
 };
 
 struct scheduler::frame_hook : link {
     handle<object> owner;
     std::function<void(milliseconds)> fn;
+    void on_cancel() override { fn = nullptr; }
 };
 
 bool scheduler::later::operator()(const std::shared_ptr<timer>& a, const std::shared_ptr<timer>& b) const {
@@ -40,7 +44,9 @@ scheduler::~scheduler() {
     }
 }
 
-milliseconds scheduler::next_frame_time() const { return double(frames_ + 1) * frame_ms; }
+// Whole frames times 1000 / 60, so that every tenth of a second lands on a frame
+// exactly (30 frames are 500 ms, not a hair more).
+milliseconds scheduler::next_frame_time() const { return double(frames_ + 1) * 1000.0 / 60.0; }
 
 void scheduler::schedule(const std::shared_ptr<timer>& t) {
     t->seq = seq_++;
@@ -109,7 +115,14 @@ int scheduler::timer_count() const {
 }
 
 void scheduler::advance_to(milliseconds target) {
-    if (!std::isfinite(target)) return;
+    // Time moves only from outside: a call that advances the clock from inside
+    // a timer or a frame would run later calls before the present one ends.
+    if (!std::isfinite(target) || advancing_) return;
+    advancing_ = true;
+    struct done_advancing {
+        bool& flag;
+        ~done_advancing() { flag = false; }
+    } done{advancing_};
     unwind::scope hold;
     while (true) {
         const milliseconds frame_at = next_frame_time();
@@ -121,6 +134,8 @@ void scheduler::advance_to(milliseconds target) {
             now_ = std::max(now_, t->due);
             ++t->count;
             const bool last = t->period < 0 || (t->repeat > 0 && t->count >= t->repeat);
+            // A copy: the call may cancel its own timer, which lets go of t->fn.
+            auto call = t->fn;
             if (last)
                 t->cancel();
             else {
@@ -128,7 +143,7 @@ void scheduler::advance_to(milliseconds target) {
                 t->seq = seq_++;
                 queue_.push(t);
             }
-            guarded("timer", [&] { t->fn(t->count); });
+            guarded("timer", [&] { call(t->count); });
             continue;
         }
         if (frame_at <= target) {
@@ -151,16 +166,18 @@ void scheduler::run_frame() {
         if (!t->active() || !t->owner) continue;
         ++t->count;
         const bool last = t->period < 0 || (t->repeat > 0 && t->count >= t->repeat);
+        auto call = t->fn;
         if (last)
             t->cancel();
         else
             frame_timers_.push_back(t);
-        guarded("delayed call", [&] { t->fn(t->count); });
+        guarded("delayed call", [&] { call(t->count); });
     }
     auto hooks = hooks_;
     for (auto& h : hooks) {
         if (!h->active() || !h->owner) continue;
-        guarded("frame", [&] { h->fn(frame_ms); });
+        auto call = h->fn;
+        guarded("frame", [&] { call(frame_ms); });
     }
     std::erase_if(hooks_, [](const auto& h) { return !h->active(); });
 }

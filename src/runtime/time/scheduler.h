@@ -42,7 +42,8 @@ public:
     // Calls fn at the start of every frame, before painting, with the frame's time step.
     std::shared_ptr<link> each_frame(object* owner, std::function<void(milliseconds)> fn);
 
-    // Runs every call and frame due up to `t`, in time order.
+    // Runs every call and frame due up to `t`, in time order, in one loop
+    // however long the span. Called from inside a call it does nothing.
     void advance_to(milliseconds t);
     // advance_to(now() + dt).
     void advance(milliseconds dt) { advance_to(now_ + dt); }
@@ -65,6 +66,7 @@ private:
     milliseconds now_ = 0;
     std::int64_t frames_ = 0;
     std::uint64_t seq_ = 0;
+    bool advancing_ = false;
     std::priority_queue<std::shared_ptr<timer>, std::vector<std::shared_ptr<timer>>, later> queue_;
     std::vector<std::shared_ptr<frame_hook>> hooks_;
     std::vector<std::shared_ptr<timer>> frame_timers_;  // due on the next frame
