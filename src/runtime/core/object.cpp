@@ -116,12 +116,14 @@ void object::dispatch(event& e) {
     if (destroyed()) return;
     unwind::scope hold;
     e.target_ = this;
-    handle<object> at = this;
-    while (at && !e.propagation_stopped()) {
-        object* o = at.get();
-        o->call_listeners(e);
-        if (!e.bubbles()) break;
-        at = o->bubble_parent();
+    // The path is fixed before the first listener runs: a node removed or
+    // destroyed on the way is skipped, and the ones above it still hear the event.
+    std::vector<handle<object>> path{handle<object>(this)};
+    if (e.bubbles())
+        for (object* o = bubble_parent(); o; o = o->bubble_parent()) path.emplace_back(o);
+    for (auto& at : path) {
+        if (e.propagation_stopped()) break;
+        if (at) at->call_listeners(e);
     }
     std::erase_if(listeners_, [](const auto& l) { return !l->active(); });
 }

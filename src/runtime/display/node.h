@@ -162,6 +162,9 @@ protected:
     virtual void paint_content(QPainter& painter);
     // Whether the node has content of its own to paint.
     virtual bool has_content() const { return false; }
+    // Whether the node can be the target of a press; artwork that is only part
+    // of its parent's look says no, and a press on it goes to the parent.
+    virtual bool interactive() const { return true; }
     // Bounds of everything paint_content() may touch (strokes, glyph overhang);
     // by default the content bounds.
     virtual rect ink_bounds() const { return content_bounds(); }

@@ -81,7 +81,10 @@ node* node::hit_test_in(const matrix& to_stage, point sp) {
     for (int i = int(children_.size()) - 1; i >= 0; --i) {
         node* c = children_[std::size_t(i)].get();
         if (c == mask_.get()) continue;
-        if (node* hit = c->hit_test_in(to_stage * c->local_matrix(), sp)) return hit;
+        node* hit = c->hit_test_in(to_stage * c->local_matrix(), sp);
+        if (!hit) continue;
+        if (hit->interactive()) return hit;
+        if (mouse_enabled_) return this;
     }
     if (mouse_enabled_ && hit_content_at(to_stage.inverted().map(sp))) return this;
     return nullptr;

@@ -3,6 +3,7 @@
 #include "runtime/display/bitmap_data.h"
 #include "runtime/display/painter.h"
 #include "runtime/display/stage.h"
+#include "runtime/display/stage_view_impl.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -47,20 +48,6 @@ bitmap draw_to_bitmap(node& n, const rect& area, double scale) {
     p.end();
     return make_bitmap(image, scale);
 }
-
-struct stage_view::impl {
-    stage* s = nullptr;
-    QImage image;
-    int frames = 0;
-    double scale = 1;
-    point origin;
-
-    void fit() {
-        const double sw = std::max(1, s->stage_width()), sh = std::max(1, s->stage_height());
-        scale = std::min(image.width() / sw, image.height() / sh);
-        origin = {std::floor((image.width() - sw * scale) / 2 + 0.5), std::floor((image.height() - sh * scale) / 2 + 0.5)};
-    }
-};
 
 stage_view::stage_view(stage& s, int width, int height) : impl_(std::make_unique<impl>()) {
     impl_->s = &s;

@@ -4,6 +4,7 @@
 // platform and knows the pointer position at any time.
 
 #include "runtime/display/node.h"
+#include "runtime/input/input_events.h"
 
 namespace korvel {
 
@@ -27,6 +28,32 @@ public:
     // The pointer's last position in stage pixels.
     point pointer() const { return pointer_; }
     void set_pointer(point p) { pointer_ = p; }
+    // Whether a press is held now.
+    bool pointer_held() const { return held_; }
+
+    // ---- focus ----
+    // The node that takes keys (a text field being edited), or null.
+    node* focus() const { return focus_.get(); }
+    void set_focus(node* n);
+
+    // ---- input, from the window, the driver or a test; stage pixels ----
+    // A press goes to the topmost drawn node at the point and bubbles to the stage.
+    void pointer_down(point p);
+    void pointer_move(point p);
+    // A release goes to what is under the pointer (the stage when nothing is,
+    // even outside it); a release on the node that took the press is also a click.
+    void pointer_up(point p);
+    // A press and a release at one point.
+    void click_at(point p);
+    // Wheel steps away from the user; plain steps zoom, with `pan` they scroll.
+    void wheel(point p, double steps, bool pan = false);
+    void zoom(point p, double scale);
+    void pan(point p, double offset_x, double offset_y);
+    // A key: the back key goes to the stage; others to the focus, bubbling to the stage.
+    void key_down(enum key k, const QString& text = {}, bool shift = false);
+    void key_up(enum key k, const QString& text = {}, bool shift = false);
+    // Input-method text: `composing` shown at the caret, `commit` typed.
+    void input_method(const QString& composing, const QString& commit);
 
     rect local_bounds() const override { return {0, 0, double(width_), double(height_)}; }
 
@@ -36,6 +63,9 @@ private:
     double pixel_ratio_;
     bool dirty_ = true;
     point pointer_;
+    bool held_ = false;
+    handle<node> pressed_;
+    handle<node> focus_;
 };
 
 }  // namespace korvel

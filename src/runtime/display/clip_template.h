@@ -1,0 +1,68 @@
+#pragma once
+// What a library clip is made of, read once from its SVG file and shared by
+// every clip made from it: pieces of artwork drawn by Qt Svg, named parts (which
+// are clips or text fields of their own) and frames. Private to the runtime.
+
+#include "runtime/display/geometry.h"
+#include "runtime/text/text_format.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace korvel {
+
+// A stretch of artwork between named parts, drawn as one cached image.
+struct svg_piece {
+    QByteArray document;
+    QRectF bounds;  // in the coordinates of the scope it belongs to
+    std::shared_ptr<QSvgRenderer> renderer;
+};
+
+struct clip_template;
+
+// A named part: a text field, or a nested clip.
+struct part_spec {
+    QString name;
+    matrix place;  // within the scope that holds it
+    bool is_text = false;
+    text_format format;  // text parts
+    QString text;
+    rect box;
+    std::shared_ptr<const clip_template> content;  // other parts
+};
+
+struct clip_item {
+    std::shared_ptr<const svg_piece> piece;
+    std::shared_ptr<const part_spec> part;
+};
+
+struct frame_spec {
+    QString label;
+    std::vector<clip_item> items;
+};
+
+struct clip_template {
+    std::vector<clip_item> common;   // on every frame, under the frame's own
+    std::vector<frame_spec> frames;  // empty: a clip of one still frame
+    double fps = 24;
+    bool loop = true;
+    bool labelled = false;
+};
+
+// Reads a clip from SVG text; on failure `error` tells why and the result is null.
+std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error);
+
+// The library clip of that name for the running application; a missing or
+// broken clip is reported once and gives null.
+std::shared_ptr<const clip_template> library_clip(const QString& name);
+
+// Faults that a shipped clip may not contain because Qt Svg draws them wrong
+// or not at all; empty when the clip is sound.
+QStringList clip_faults(const QByteArray& svg);
+
+}  // namespace korvel

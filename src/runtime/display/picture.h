@@ -1,0 +1,62 @@
+#pragma once
+// A picture file or an image in memory, shown as a node. Picture files are the
+// game's PNG and JPEG assets, rendered at twice their design size and measured
+// at their design size. A file always arrives later (on a coming frame), never
+// inside the call that asks for it, even when it was loaded before; a missing
+// or broken file is reported once and leaves the picture empty.
+
+#include "runtime/display/bitmap.h"
+#include "runtime/display/node.h"
+
+#include <functional>
+#include <memory>
+
+namespace korvel {
+
+namespace picture_events {
+// The picture has arrived and is shown.
+inline const QString COMPLETE = QStringLiteral("complete");
+// The file is missing or cannot be read.
+inline const QString FAILED = QStringLiteral("ioError");
+}  // namespace picture_events
+
+// Device pixels per design pixel of the picture files.
+inline constexpr double asset_pixel_ratio = 2.0;
+
+// Loads a picture file by its path under the application's assets and calls
+// `done` later with it (a null bitmap when it is missing or broken). Ends with
+// `owner`: once the owner is destroyed, `done` is never called.
+std::shared_ptr<link> load_picture(object* owner, const QString& path, std::function<void(const bitmap&)> done);
+
+// The file a picture path resolves to under the application folder, or empty.
+QString resolve_picture_path(const QString& path);
+
+class picture : public node {
+public:
+    picture();
+    // Starts loading the file at `path`.
+    explicit picture(const QString& path);
+    explicit picture(const bitmap& image);
+    ~picture() override;
+
+    // Loads a picture file; it shows (and COMPLETE is raised) on a coming frame.
+    void load(const QString& path);
+    // Shows an image in memory at once.
+    void show(const bitmap& image);
+    const QString& path() const { return path_; }
+    bool loaded() const { return !image_.null(); }
+    const bitmap& image() const { return image_; }
+
+    rect content_bounds() const override;
+
+protected:
+    void paint_content(QPainter& painter) override;
+    bool has_content() const override { return loaded(); }
+
+private:
+    QString path_;
+    bitmap image_;
+    std::shared_ptr<link> pending_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,176 @@
+// Library clips: named and nested parts, text parts, frames with labels,
+// timelines that loop or play once, missing clips, and the rules every
+// shipped clip must keep.
+
+#include "runtime/core/application.h"
+#include "runtime/display/clip.h"
+#include "runtime/display/clip_template.h"
+#include "runtime/display/snapshot.h"
+#include "runtime/display/stage.h"
+#include "runtime/text/text_field.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+const char* button_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -20 100 40" width="100" height="40">
+  <defs><linearGradient id="x_shine" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs>
+  <rect x="-50" y="-20" width="100" height="40" fill="#00ff00"/>
+  <g fill="#ff0000">
+    <g id="mc_icon" transform="translate(30 0)">
+      <circle r="8"/>
+      <rect id="mc_dot" x="-2" y="-2" width="4" height="4" fill="#ffffff"/>
+    </g>
+  </g>
+  <g id="frame_1" data-label="_up"><rect x="-40" y="-10" width="20" height="20" fill="#0000ff"/>
+    <text id="mc_label" font-family="font_main" font-size="14" fill="#ffffff" text-anchor="middle" data-box="-30 -10 60 20">OK</text></g>
+  <g id="frame_2" data-label="_down"><rect x="-40" y="-10" width="20" height="20" fill="url(#x_shine)"/>
+    <text id="mc_label" font-family="font_main" font-size="14" fill="#ffffff" data-box="-30 -10 60 20">OK</text></g>
+</svg>)svg";
+
+const char* spinner_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-fps="10" data-loop="false">
+  <g id="frame_1"><rect width="10" height="10" fill="#010101"/></g>
+  <g id="frame_2"><rect width="10" height="10" fill="#020202"/></g>
+  <g id="frame_3"><rect width="10" height="10" fill="#030303"/></g>
+</svg>)svg";
+
+struct ClipTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<application> app;
+    void SetUp() override {
+        QDir().mkpath(dir.path() + "/_assets/_clips");
+        write("mc_button", button_svg);
+        write("mc_spinner", spinner_svg);
+        application_options o;
+        o.app_dir = dir.path();
+        app = std::make_unique<application>(o);
+    }
+    void write(const QString& name, const char* text) {
+        QFile f(dir.path() + "/_assets/_clips/" + name + ".svg");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(ClipTest, NamedNestedAndTextPartsAreReachable) {
+    auto* c = app->stage().add<clip>("mc_button");
+    ASSERT_TRUE(c->found());
+    clip* icon = c->clip_named("mc_icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_DOUBLE_EQ(icon->x(), 30);
+    EXPECT_NE(icon->child_named("mc_dot"), nullptr) << "named parts nest";
+    EXPECT_EQ(c->find("mc_dot"), icon->child_named("mc_dot"));
+    text_field* label = c->text_named("mc_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "OK");
+    EXPECT_DOUBLE_EQ(label->box_width(), 60);
+    EXPECT_DOUBLE_EQ(label->x(), -30);
+    EXPECT_EQ(label->format().align, text_align::center);
+    EXPECT_EQ(label->format().color, 0xFFFFFFu);
+    EXPECT_NEAR(c->width(), 100, 1.5);
+
+    // The part's inherited red fill and the frame's own artwork are drawn.
+    c->move_to(50, 20);
+    const bitmap shot = draw_to_bitmap(*c, 1);
+    EXPECT_EQ(shot.pixel(50 + 30 + 5, 20) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shot.pixel(50 - 45, 20 - 15) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(shot.pixel(50 - 38, 20 - 8) & 0xFFFFFF, 0x0000FFu);
+    node* hit = app->stage().hit_test({50 + 30, 20});
+    EXPECT_EQ(hit, icon->child_named("mc_dot")) << (hit ? hit->name().toStdString() + " " + hit->describe().toStdString() : "none");
+}
+
+TEST_F(ClipTest, LabelledFramesStandStillAndKeepTheirParts) {
+    auto* c = app->stage().add<clip>("mc_button");
+    EXPECT_EQ(c->total_frames(), 2);
+    EXPECT_EQ(c->frame_labels(), QStringList({"_up", "_down"}));
+    c->text_named("mc_label")->set_text("Listo");
+    app->time().advance(1000);
+    EXPECT_EQ(c->current_frame(), 1) << "a labelled clip does not play by itself";
+    c->goto_and_stop("_down");
+    EXPECT_EQ(c->current_frame(), 2);
+    EXPECT_EQ(c->current_label(), "_down");
+    EXPECT_EQ(c->text_named("mc_label")->text(), "Listo") << "the same part on the next frame";
+    c->goto_and_stop("_nowhere");
+    EXPECT_EQ(c->current_frame(), 2);
+    EXPECT_EQ(app->missing().filter("_nowhere").size(), 1);
+}
+
+TEST_F(ClipTest, TimelinePlaysAtItsRateOnceAndCompletes) {
+    auto* c = app->stage().add<clip>("mc_spinner");
+    EXPECT_TRUE(c->playing());
+    int completed = 0;
+    c->on(clip_events::COMPLETE, c, [&](event&) { ++completed; });
+    app->time().advance(105);
+    EXPECT_EQ(c->current_frame(), 2);
+    app->time().advance(1000);
+    EXPECT_EQ(c->current_frame(), 3);
+    EXPECT_FALSE(c->playing());
+    EXPECT_EQ(completed, 1);
+    c->goto_and_play(1);
+    c->destroy();
+    app->time().advance(1000);  // a destroyed clip's timeline ends with it
+    EXPECT_EQ(app->time().timer_count(), 0);
+}
+
+TEST_F(ClipTest, MissingClipIsListedOnceAndEmpty) {
+    auto* a = app->stage().add<clip>("mc_nothing");
+    auto* b = app->stage().add<clip>("mc_nothing");
+    auto* c = app->stage().add<clip>("../secret");
+    EXPECT_FALSE(a->found());
+    EXPECT_EQ(b->child_count(), 0);
+    EXPECT_FALSE(c->found());
+    EXPECT_EQ(app->missing().filter("mc_nothing").size(), 1);
+    EXPECT_DOUBLE_EQ(a->width(), 0);
+    render_stage(app->stage(), 48, 80);
+}
+
+TEST(ClipRules, FaultsQtSvgDrawsWrongAreFound) {
+    struct row {
+        const char* body;
+        const char* fault;
+    };
+    const row rows[] = {
+        {"<clipPath id='x_c'/>", "clipPath"},
+        {"<mask id='x_m'/>", "mask"},
+        {"<filter id='x_f'/>", "filter"},
+        {"<pattern id='x_p'/>", "pattern"},
+        {"<symbol id='x_s'/>", "symbol"},
+        {"<g opacity='0.5'/>", "group opacity"},
+        {"<rect fill='rgba(0,0,0,0.5)'/>", "rgba"},
+        {"<svg/>", "nested"},
+        {"<radialGradient id='x_r' cx='1'/>", "radial"},
+        {"<rect style='filter:url(#a)'/>", "style"},
+    };
+    for (const auto& r : rows) {
+        const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>") + r.body + "</svg>";
+        const QStringList faults = clip_faults(svg);
+        ASSERT_EQ(faults.size(), 1) << r.body;
+        EXPECT_TRUE(faults[0].contains(r.fault)) << faults[0].toStdString();
+    }
+    EXPECT_TRUE(clip_faults(button_svg).isEmpty());
+}
+
+TEST(ClipRules, ShippedClipsKeepTheRules) {
+    const QString dir = qEnvironmentVariable("KORVEL_APP_DIR") + "/_assets/_clips";
+    if (!QDir(dir).exists()) GTEST_SKIP() << "no clips built";
+    int checked = 0;
+    for (QDirIterator it(dir, {"*.svg"}, QDir::Files); it.hasNext();) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray svg = f.readAll();
+        EXPECT_EQ(clip_faults(svg), QStringList()) << f.fileName().toStdString();
+        QString why;
+        EXPECT_NE(read_clip_template(svg, &why), nullptr) << f.fileName().toStdString() << why.toStdString();
+        ++checked;
+    }
+    RecordProperty("clips", checked);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,73 @@
+// Pictures arrive later, never inside the call, even from the cache; a
+// missing or broken file is listed once and never fails the game.
+
+#include "runtime/core/application.h"
+#include "runtime/display/picture.h"
+#include "runtime/display/stage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+struct PictureTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<application> app;
+    void SetUp() override {
+        QDir().mkpath(dir.path() + "/_assets/_images/_ui");
+        QImage img(40, 20, QImage::Format_ARGB32);
+        img.fill(Qt::red);
+        ASSERT_TRUE(img.save(dir.path() + "/_assets/_images/_ui/sign.png"));
+        QFile broken(dir.path() + "/_assets/_images/_ui/broken.png");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture at all");
+        application_options o;
+        o.app_dir = dir.path();
+        app = std::make_unique<application>(o);
+    }
+};
+
+TEST_F(PictureTest, ArrivesLaterAtDesignSizeEvenFromTheCache) {
+    for (int round = 0; round < 2; ++round) {
+        auto* p = app->stage().add<picture>("_images/_ui/SIGN.png");
+        int arrived = 0;
+        p->on(picture_events::COMPLETE, p, [&](event&) { ++arrived; });
+        EXPECT_FALSE(p->loaded()) << "round " << round;
+        EXPECT_DOUBLE_EQ(p->width(), 0);
+        app->time().advance(frame_ms);
+        EXPECT_TRUE(p->loaded());
+        EXPECT_EQ(arrived, 1);
+        EXPECT_DOUBLE_EQ(p->width(), 20);
+        EXPECT_DOUBLE_EQ(p->height(), 10);
+    }
+    EXPECT_TRUE(app->missing().isEmpty());
+}
+
+TEST_F(PictureTest, MissingOrBrokenIsListedOnceAndLeavesItEmpty) {
+    int failed = 0;
+    for (const char* path : {"_images/_ui/none.png", "_images/_ui/none.png", "_images/_ui/broken.png",
+                             "../../etc/passwd"}) {
+        auto* p = app->stage().add<picture>(path);
+        p->on(picture_events::FAILED, p, [&](event&) { ++failed; });
+    }
+    app->time().advance(frame_ms);
+    EXPECT_EQ(failed, 4);
+    EXPECT_EQ(app->missing().filter("none.png").size(), 1);
+    EXPECT_EQ(app->missing().filter("broken.png").size(), 1);
+}
+
+TEST_F(PictureTest, LoadEndsWithItsOwner) {
+    auto owner = make<object>();
+    bool called = false;
+    load_picture(owner.get(), "_images/_ui/sign.png", [&](const bitmap&) { called = true; });
+    owner.reset();
+    app->time().advance(100);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace korvel
