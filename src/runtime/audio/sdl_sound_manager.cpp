@@ -60,9 +60,9 @@ sdl_sound_manager::~sdl_sound_manager() {
     sounds_.clear();
     if (mixer_open_) {
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    Mix_Quit();
 }
 
 void sdl_sound_manager::open_device() {
@@ -74,8 +74,9 @@ void sdl_sound_manager::open_device() {
     } else {
         if (!asked_silent) std::fprintf(stderr, "korvel: no sound device (%s); playing silently\n", SDL_GetError());
         // The silent driver still decodes, so every sound keeps its length.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         mixer_open_ = try_open_mixer();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next application tries the device again
         if (!mixer_open_) std::fprintf(stderr, "korvel: no sound mixer (%s); sounds have no length\n", SDL_GetError());
     }
     if (mixer_open_) channels_ = Mix_AllocateChannels(first_channels);

@@ -16,7 +16,8 @@ application* alive = nullptr;
 // The game's folder: the options', else KORVEL_APP_DIR, else the executable's.
 QString application_folder(const QString& given) {
     if (!given.isEmpty()) return QDir(given).absolutePath();
-    if (const char* env = std::getenv("KORVEL_APP_DIR"); env && *env) return QDir(QString::fromLocal8Bit(env)).absolutePath();
+    if (const char* env = std::getenv("KORVEL_APP_DIR"); env && *env)
+        return QDir(QString::fromLocal8Bit(env)).absolutePath();
     const QFileInfo exe(QStringLiteral("/proc/self/exe"));
     if (exe.exists()) return QFileInfo(exe.symLinkTarget()).absolutePath();
     return QDir::currentPath();

@@ -27,11 +27,11 @@ using http_fields = QList<std::pair<QString, QString>>;
 
 struct http_request {
     QString method = "GET";
-    QString url;            // http or https
-    http_fields headers{};  // sent as given
-    http_fields query{};    // added to the address's query, each name and value percent-encoded
-    QString body{};         // sent as UTF-8 (JSON text, say); none when empty
-    int timeout_ms = 30000; // real time without progress after which the transfer fails
+    QString url;             // http or https
+    http_fields headers{};   // sent as given
+    http_fields query{};     // added to the address's query, each name and value percent-encoded
+    QString body{};          // sent as UTF-8 (JSON text, say); none when empty
+    int timeout_ms = 30000;  // real time without progress after which the transfer fails
 };
 
 struct http_reply {
@@ -48,9 +48,9 @@ class network {
 public:
     virtual ~network() = default;
 
-    // Sends a request. `done` gets its reply later, as long as `owner` lives (a
-    // request without an owner calls nothing);
-    // cancelling the returned link (or destroying the owner) aborts it.
+    // Sends a request. `done` gets its reply later, as long as `owner` lives
+    // (a request without an owner calls nothing). Cancelling the returned link,
+    // or destroying the owner, aborts it.
     virtual std::shared_ptr<link> send(object* owner, http_request request,
                                        std::function<void(const http_reply&)> done) = 0;
     // Requests whose replies have not been delivered yet.

@@ -31,16 +31,25 @@ QUrl address(const http_request& request) {
 QString reason_of(QNetworkReply::NetworkError e, bool timed_out) {
     if (timed_out) return QStringLiteral("timed out");
     switch (e) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("connection refused");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("connection closed");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("host not found");
-    case QNetworkReply::TimeoutError: return QStringLiteral("timed out");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("certificate or secure connection refused");
-    case QNetworkReply::InsecureRedirectError: return QStringLiteral("redirect to another origin refused");
-    case QNetworkReply::TooManyRedirectsError: return QStringLiteral("too many redirects");
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError: return QStringLiteral("network unavailable");
-    default: return QStringLiteral("transfer failed");
+        case QNetworkReply::ConnectionRefusedError:
+            return QStringLiteral("connection refused");
+        case QNetworkReply::RemoteHostClosedError:
+            return QStringLiteral("connection closed");
+        case QNetworkReply::HostNotFoundError:
+            return QStringLiteral("host not found");
+        case QNetworkReply::TimeoutError:
+            return QStringLiteral("timed out");
+        case QNetworkReply::SslHandshakeFailedError:
+            return QStringLiteral("certificate or secure connection refused");
+        case QNetworkReply::InsecureRedirectError:
+            return QStringLiteral("redirect to another origin refused");
+        case QNetworkReply::TooManyRedirectsError:
+            return QStringLiteral("too many redirects");
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+            return QStringLiteral("network unavailable");
+        default:
+            return QStringLiteral("transfer failed");
     }
 }
 
@@ -124,10 +133,10 @@ std::shared_ptr<link> qt_network::send(object* owner, http_request request,
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const auto error = reply->error();
         // An error status is a reply; a refused redirect or a broken transfer is not.
-        const bool transport = error != QNetworkReply::NoError &&
-                               (!status.isValid() || error == QNetworkReply::InsecureRedirectError ||
-                                error == QNetworkReply::TooManyRedirectsError ||
-                                error == QNetworkReply::OperationCanceledError);
+        const bool transport =
+            error != QNetworkReply::NoError &&
+            (!status.isValid() || error == QNetworkReply::InsecureRedirectError ||
+             error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::OperationCanceledError);
         if (transport) {
             result.network_error = true;
             result.error = reason_of(error, error == QNetworkReply::OperationCanceledError);

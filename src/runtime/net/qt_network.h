@@ -34,7 +34,7 @@ private:
     void fail_later(std::uint64_t id, const QString& reason);
 
     scheduler& time_;
-    object anchor_;  // owns the calls that deliver without an event loop
+    object anchor_;                     // owns the calls that deliver without an event loop
     std::unique_ptr<QObject> context_;  // receiver of Qt's signals; ends with the network
     std::unique_ptr<QNetworkAccessManager> manager_;
     QHash<std::uint64_t, std::shared_ptr<flight>> flights_;

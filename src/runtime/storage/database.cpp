@@ -36,14 +36,20 @@ void bind(sqlite3* db, sqlite3_stmt* s, const std::vector<sql_value>& values, co
         const sql_value& v = values[std::size_t(i)];
         int rc = SQLITE_OK;
         switch (v.type()) {
-        case sql_type::null: rc = sqlite3_bind_null(s, i + 1); break;
-        case sql_type::integer: rc = sqlite3_bind_int64(s, i + 1, v.to_int()); break;
-        case sql_type::real: rc = sqlite3_bind_double(s, i + 1, v.to_double()); break;
-        case sql_type::text: {
-            const QByteArray utf8 = v.to_text().toUtf8();
-            rc = sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            break;
-        }
+            case sql_type::null:
+                rc = sqlite3_bind_null(s, i + 1);
+                break;
+            case sql_type::integer:
+                rc = sqlite3_bind_int64(s, i + 1, v.to_int());
+                break;
+            case sql_type::real:
+                rc = sqlite3_bind_double(s, i + 1, v.to_double());
+                break;
+            case sql_type::text: {
+                const QByteArray utf8 = v.to_text().toUtf8();
+                rc = sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                break;
+            }
         }
         if (rc != SQLITE_OK) fail(db, sql);
     }
@@ -51,13 +57,16 @@ void bind(sqlite3* db, sqlite3_stmt* s, const std::vector<sql_value>& values, co
 
 sql_value column_value(sqlite3_stmt* s, int i) {
     switch (sqlite3_column_type(s, i)) {
-    case SQLITE_INTEGER: return sql_value(std::int64_t(sqlite3_column_int64(s, i)));
-    case SQLITE_FLOAT: return sql_value(sqlite3_column_double(s, i));
-    case SQLITE_NULL: return sql_value();
-    default: {  // text, and blobs read as text
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        return sql_value(QString::fromUtf8(bytes, sqlite3_column_bytes(s, i)));
-    }
+        case SQLITE_INTEGER:
+            return sql_value(std::int64_t(sqlite3_column_int64(s, i)));
+        case SQLITE_FLOAT:
+            return sql_value(sqlite3_column_double(s, i));
+        case SQLITE_NULL:
+            return sql_value();
+        default: {  // text, and blobs read as text
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+            return sql_value(QString::fromUtf8(bytes, sqlite3_column_bytes(s, i)));
+        }
     }
 }
 
@@ -90,7 +99,8 @@ database database::open(const QString& path, database_options options) {
 database::~database() { close(); }
 
 database::database(database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
+    : db_(std::exchange(other.db_, nullptr)),
+      path_(std::move(other.path_)),
       savepoints_(std::exchange(other.savepoints_, 0)) {}
 
 database& database::operator=(database&& other) noexcept {

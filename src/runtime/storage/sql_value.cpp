@@ -22,35 +22,46 @@ std::int64_t whole(double v) {
 
 std::int64_t sql_value::to_int() const {
     switch (type()) {
-    case sql_type::null: return 0;
-    case sql_type::integer: return std::get<std::int64_t>(data_);
-    case sql_type::real: return whole(std::get<double>(data_));
-    case sql_type::text: {
-        const QString& t = std::get<QString>(data_);
-        bool ok = false;
-        const qlonglong n = t.trimmed().toLongLong(&ok);
-        return ok ? n : whole(t.trimmed().toDouble());
-    }
+        case sql_type::null:
+            return 0;
+        case sql_type::integer:
+            return std::get<std::int64_t>(data_);
+        case sql_type::real:
+            return whole(std::get<double>(data_));
+        case sql_type::text: {
+            const QString& t = std::get<QString>(data_);
+            bool ok = false;
+            const qlonglong n = t.trimmed().toLongLong(&ok);
+            return ok ? n : whole(t.trimmed().toDouble());
+        }
     }
     return 0;
 }
 
 double sql_value::to_double() const {
     switch (type()) {
-    case sql_type::null: return 0;
-    case sql_type::integer: return double(std::get<std::int64_t>(data_));
-    case sql_type::real: return std::get<double>(data_);
-    case sql_type::text: return std::get<QString>(data_).trimmed().toDouble();
+        case sql_type::null:
+            return 0;
+        case sql_type::integer:
+            return double(std::get<std::int64_t>(data_));
+        case sql_type::real:
+            return std::get<double>(data_);
+        case sql_type::text:
+            return std::get<QString>(data_).trimmed().toDouble();
     }
     return 0;
 }
 
 QString sql_value::to_text() const {
     switch (type()) {
-    case sql_type::null: return {};
-    case sql_type::integer: return QString::number(std::get<std::int64_t>(data_));
-    case sql_type::real: return QString::number(std::get<double>(data_), 'g', QLocale::FloatingPointShortest);
-    case sql_type::text: return std::get<QString>(data_);
+        case sql_type::null:
+            return {};
+        case sql_type::integer:
+            return QString::number(std::get<std::int64_t>(data_));
+        case sql_type::real:
+            return QString::number(std::get<double>(data_), 'g', QLocale::FloatingPointShortest);
+        case sql_type::text:
+            return std::get<QString>(data_);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // that nothing the player or the network typed ever becomes part of the SQL.
 
 #include <QString>
+#include <concepts>
 #include <cstdint>
 #include <variant>
 
@@ -14,13 +15,14 @@ enum class sql_type { null, integer, real, text };
 class sql_value {
 public:
     sql_value() = default;
-    sql_value(std::nullptr_t) {}                                  // NOLINT: reads like SQL's NULL
-    sql_value(int v) : data_(std::int64_t(v)) {}                  // NOLINT
-    sql_value(std::int64_t v) : data_(v) {}                       // NOLINT
-    sql_value(double v) : data_(v) {}                             // NOLINT
-    sql_value(QString v) : data_(std::move(v)) {}                 // NOLINT
-    sql_value(const char* v) : data_(QString::fromUtf8(v)) {}     // NOLINT: else it would become a bool
-    sql_value(bool) = delete;                                     // say 0 or 1, or "#_YES"
+    sql_value(std::nullptr_t) {}  // NOLINT: reads like SQL's NULL
+    template <std::integral I>
+    requires(!std::same_as<I, bool>) sql_value(I v)
+        : data_(std::int64_t(v)) {}                            // NOLINT: any whole number (int, qint64, ...)
+    sql_value(double v) : data_(v) {}                          // NOLINT
+    sql_value(QString v) : data_(std::move(v)) {}              // NOLINT
+    sql_value(const char* v) : data_(QString::fromUtf8(v)) {}  // NOLINT: else it would become a bool
+    sql_value(bool) = delete;                                  // say 0 or 1, or "#_YES"
 
     sql_type type() const { return sql_type(data_.index()); }
     bool is_null() const { return type() == sql_type::null; }

@@ -5,11 +5,11 @@
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 
+#include <gtest/gtest.h>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
@@ -159,6 +159,53 @@ TEST_F(Sounds, MasterVolumeIsClamped) {
         sounds->set_master_volume(given);
         EXPECT_EQ(sounds->master_volume(), kept);
     }
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Every shipped sound opens and has a length (the build's assets, when present).
+TEST(ShippedSounds, EveryFileDecodesWithALength) {
+    application app;
+    const QDir folder(QDir(app.options().app_dir).filePath("_assets/_sounds"));
+    const QStringList files = folder.entryList({"*.mp3"}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) GTEST_SKIP() << "no sounds built in " << folder.path().toStdString();
+    auto& sounds = *app.platform().sound;
+    for (const QString& file : files) {
+        sounds.add(file, "_assets/_sounds/" + file, {.music = true});
+        EXPECT_GT(sounds.length(file), 50) << file.toStdString();
+    }
+    EXPECT_TRUE(app.missing().isEmpty()) << app.missing().join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A device that will not open: the game plays silently and plays still end on time.
+TEST(SoundWithoutDevice, PlaysEndOnTimeSilently) {
+    const QByteArray before = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no_such_driver");
+    QTemporaryDir dir;
+    write_wav(dir.filePath("fx.wav"), 300);
+    {
+        application app({.app_dir = dir.path(), .storage_dir = dir.path()});
+        auto& sounds = *app.platform().sound;
+        sounds.add("#_FX", "fx.wav");
+        object owner;
+        milliseconds ended_at = -1;
+        sounds.play("#_FX", &owner, [&] { ended_at = app.time().now(); });
+        app.time().advance(1000);
+        EXPECT_NEAR(ended_at, 300, frame_ms);
+        EXPECT_TRUE(app.missing().isEmpty());
+        owner.destroy();
+    }
+    qputenv("SDL_AUDIODRIVER", before);
 }
 
 }  // namespace

@@ -24,9 +24,8 @@ TEST(Availability, ReportsTheFirstResultAndEachChangeLater) {
     QList<bool> reports;
 
     auto monitor = make<availability_monitor>(net, app.time(), url, availability_options{.interval = 1000});
-    monitor->on(availability_event::CHANGED, &listener, [&](event& e) {
-        reports.append(static_cast<availability_event&>(e).available());
-    });
+    monitor->on(availability_event::CHANGED, &listener,
+                [&](event& e) { reports.append(static_cast<availability_event&>(e).available()); });
     monitor->start();
     EXPECT_TRUE(reports.isEmpty()) << "not inside start()";
     EXPECT_FALSE(monitor->available().has_value());

@@ -2,10 +2,10 @@
 // asked, unsafe headers and foreign redirects are refused, time-outs fire and
 // a destroyed owner gets nothing.
 
+#include "runtime/net/http.h"
 #include "loopback_server.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
-#include "runtime/net/http.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -3,10 +3,10 @@
 
 #include "runtime/storage/database.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
@@ -63,8 +63,10 @@ TEST_F(Database, ValueConversionsFollowTheGameRounding) {
         QString as_text;
     };
     const row table[] = {
-        {sql_value(), 0, ""},       {sql_value(2.5), 3, "2.5"},  {sql_value(-2.5), -2, "-2.5"},
-        {sql_value(0.1), 0, "0.1"}, {sql_value("42"), 42, "42"}, {sql_value(std::int64_t(1) << 40), 1LL << 40, "1099511627776"},
+        {sql_value(), 0, ""},          {sql_value(2.5), 3, "2.5"},
+        {sql_value(-2.5), -2, "-2.5"}, {sql_value(0.1), 0, "0.1"},
+        {sql_value("42"), 42, "42"},   {sql_value(qint64(1) << 40), 1LL << 40, "1099511627776"},
+        {sql_value(" 7 "), 7, " 7 "},
     };
     for (const auto& r : table) {
         EXPECT_EQ(r.v.to_int(), r.as_int) << r.as_text.toStdString();
@@ -90,10 +92,10 @@ TEST_F(Database, FailuresThrowWithoutTheBoundValues) {
         QString sql;
         std::vector<sql_value> values;
     } failing[] = {
-        {"INSERT INTO t (_name) VALUES (?)", {secret}},          // unique constraint
-        {"INSERT INTO nowhere VALUES (?)", {secret}},            // no such table
+        {"INSERT INTO t (_name) VALUES (?)", {secret}},             // unique constraint
+        {"INSERT INTO nowhere VALUES (?)", {secret}},               // no such table
         {"SELECT * FROM t WHERE _name = ? AND _id = ?", {secret}},  // a value too few
-        {"SELECT 1; SELECT 2", {}},                               // two statements
+        {"SELECT 1; SELECT 2", {}},                                 // two statements
     };
     for (const auto& f : failing) {
         try {

@@ -5,10 +5,10 @@
 #include "runtime/storage/file_system.h"
 #include "runtime/storage/key_value_store.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
@@ -38,8 +38,8 @@ TEST_F(Files, CopyIsWholeAndPrivateWhenAsked) {
     files.copy("korvel.db", target, {.private_file = true});
     EXPECT_EQ(read(target), content);
     EXPECT_EQ(files.size(target), content.size());
-    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                        QFile::WriteOther | QFile::ExeOther;
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_FALSE(QFile::permissions(target) & others) << "readable by its owner only";
     EXPECT_EQ(QDir(storage_dir.filePath("sub")).entryList(QDir::Files), QStringList({"korvel.db"}))
         << "no temporary file is left beside the copy";

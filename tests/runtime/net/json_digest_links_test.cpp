@@ -4,9 +4,9 @@
 #include "runtime/net/md5.h"
 #include "runtime/net/system_links.h"
 
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
