@@ -6,6 +6,7 @@
 // is dragged into a glass; the shaker tin and the strainer are dragged onto a
 // recipient; the empty tool stands for an empty hand.
 
+#include "_module_game/_ai/_action_finger.h"
 #include "_module_game/_ai/_action_motion.h"
 #include "_module_game/_ai/_hand_tool.h"
 

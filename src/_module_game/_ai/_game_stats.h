@@ -45,6 +45,10 @@ public:
     void _carrier_actual_level(double v);
     int _carrier_actual_round() const { return round_; }
     void _carrier_actual_round(double v);
+    // The level whose row, rounds, title and background the career plays: the
+    // current level, or the last one once every level has been completed.
+    int _career_row_level() const { return row_level_ ? row_level_ : level_; }
+    void _career_row_level(int v) { row_level_ = v; }
     int _carrier_round_drinks() const { return round_drinks_; }
     void _carrier_round_drinks(double v) { round_drinks_ = whole(v); }
     int _carrier_round_drinks_asked() const { return round_asked_; }
@@ -97,6 +101,7 @@ private:
     int level_ = 1;
     int round_ = 1;
     int round_drinks_ = 1;
+    int row_level_ = 0;
     int round_asked_ = 0;
     int round_served_ = 0;
     int drink_frecuency_ = 0;

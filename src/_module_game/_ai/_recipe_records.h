@@ -103,6 +103,8 @@ struct _actual_recipe {
     std::optional<QStringList> _required_tools;
     QString _paidstatus = QStringLiteral("#_FREE");
     QString _user_glass_type;
+    // Written by the controller once the save has run, for the editor to read.
+    std::optional<bool> _saved;
 };
 
 }  // namespace korvel

@@ -11,8 +11,13 @@
 // it hands out in action results are always clones. The content list itself
 // is shared with the recipe being recorded in the recipe manager.
 
+#include "_module_game/_ai/_action_finger.h"
+#include "_module_game/_ai/_action_motion.h"
+#include "_module_game/_ai/_action_pour.h"
+#include "_module_game/_ai/_action_timers.h"
 #include "_module_game/_ai/_hand_tool.h"
 #include "_module_game/_ai/_recipe_records.h"
+#include "studio/_cronometer.h"
 
 #include <QStringList>
 #include <memory>

@@ -7,6 +7,8 @@
 // wine and three quarters of an ounce of soda. In the recipe manager the
 // amounts come from the amount picker, unchanged.
 
+#include "_module_game/_ai/_action_pour.h"
+#include "_module_game/_ai/_action_timers.h"
 #include "_module_game/_ai/_hand_tool.h"
 
 #include <memory>
