@@ -31,22 +31,37 @@ constexpr int tick_ms = 4;
 
 enum key key_of(int qt_key) {
     switch (qt_key) {
-        case Qt::Key_Escape: return key::back;
-        case Qt::Key_Back: return key::back;
+        case Qt::Key_Escape:
+            return key::back;
+        case Qt::Key_Back:
+            return key::back;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return key::enter;
-        case Qt::Key_Up: return key::up;
-        case Qt::Key_Down: return key::down;
-        case Qt::Key_Left: return key::left;
-        case Qt::Key_Right: return key::right;
-        case Qt::Key_Space: return key::space;
-        case Qt::Key_Backspace: return key::backspace;
-        case Qt::Key_Delete: return key::del;
-        case Qt::Key_Home: return key::home;
-        case Qt::Key_End: return key::end;
-        case Qt::Key_Tab: return key::tab;
-        case Qt::Key_Shift: return key::shift;
-        default: return key::other;
+        case Qt::Key_Enter:
+            return key::enter;
+        case Qt::Key_Up:
+            return key::up;
+        case Qt::Key_Down:
+            return key::down;
+        case Qt::Key_Left:
+            return key::left;
+        case Qt::Key_Right:
+            return key::right;
+        case Qt::Key_Space:
+            return key::space;
+        case Qt::Key_Backspace:
+            return key::backspace;
+        case Qt::Key_Delete:
+            return key::del;
+        case Qt::Key_Home:
+            return key::home;
+        case Qt::Key_End:
+            return key::end;
+        case Qt::Key_Tab:
+            return key::tab;
+        case Qt::Key_Shift:
+            return key::shift;
+        default:
+            return key::other;
     }
 }
 
@@ -85,11 +100,13 @@ protected:
     void resizeEvent(QResizeEvent*) override { app_.stage().mark_dirty(); }
 
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) guarded("press", [&] { app_.stage().pointer_down(to_stage(e->position())); });
+        if (e->button() == Qt::LeftButton)
+            guarded("press", [&] { app_.stage().pointer_down(to_stage(e->position())); });
         schedule_paint();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) guarded("release", [&] { app_.stage().pointer_up(to_stage(e->position())); });
+        if (e->button() == Qt::LeftButton)
+            guarded("release", [&] { app_.stage().pointer_up(to_stage(e->position())); });
         schedule_paint();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -119,10 +136,14 @@ protected:
         guarded("key", [&] { app_.stage().key_up(key_of(e->key()), typed_text(e), shift); });
     }
     void focusInEvent(QFocusEvent*) override {
-        guarded("activate", [&] { app_.platform().life->activated(); });
+        guarded("activate", [&] {
+            if (app_.platform().life) app_.platform().life->activated();
+        });
     }
     void focusOutEvent(QFocusEvent*) override {
-        guarded("deactivate", [&] { app_.platform().life->deactivated(); });
+        guarded("deactivate", [&] {
+            if (app_.platform().life) app_.platform().life->deactivated();
+        });
     }
 
     bool event(QEvent* e) override {

@@ -3,7 +3,9 @@
 // fit the window and sharp at the screen's pixel ratio; it turns real clicks,
 // keys, the wheel and input-method text into stage input; and it drives the
 // game clock with the real time, painting only frames in which something
-// changed. Escape is the back key; the wheel zooms, with Shift it pans.
+// changed. Escape is the back key; the wheel reaches the stage (the device's
+// gestures make it the zoom). The window's focus is the application's life
+// cycle: gaining it activates, losing it deactivates.
 
 #include <QString>
 #include <memory>

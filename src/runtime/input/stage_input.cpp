@@ -1,4 +1,4 @@
-// Routing of pointer, key and gesture input through the stage.
+// Routing of pointer and key input through the stage.
 
 #include "runtime/core/unwind.h"
 #include "runtime/display/stage.h"
@@ -8,8 +8,6 @@
 
 namespace korvel {
 namespace {
-
-// One wheel step zooms by this factor; one panning step moves this many stage pixels.
 
 bool finite(point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -23,18 +21,10 @@ void stage::set_focus(node* n) {
     if (auto* tf = dynamic_cast<text_field*>(old.get())) {
         tf->focus_changed(false);
         tf->dispatch(text_events::FOCUS_OUT);
-        if (old && tf->editable()) {
-            event e(text_events::SOFT_KEYBOARD_DEACTIVATE, true);
-            tf->dispatch(e);
-        }
     }
     if (auto* tf = dynamic_cast<text_field*>(focus_.get())) {
         tf->focus_changed(true);
         tf->dispatch(text_events::FOCUS_IN);
-        if (focus_ && tf->editable()) {
-            event e(text_events::SOFT_KEYBOARD_ACTIVATE, true);
-            tf->dispatch(e);
-        }
     }
     mark_dirty();
 }
@@ -95,10 +85,10 @@ void stage::wheel(point p, double steps) {
     if (!finite(p) || !std::isfinite(steps) || steps == 0) return;
     unwind::scope hold;
     pointer_ = p;
-    handle<node> target = hit_test(p);
+    node* target = hit_test(p);
     pointer_event w(pointer_events::WHEEL, p);
     w.delta = steps;
-    (target ? target.get() : this)->dispatch(w);
+    (target ? target : this)->dispatch(w);
 }
 
 void stage::key_down(enum key k, const QString& text, bool shift) {
