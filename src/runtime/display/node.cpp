@@ -9,8 +9,13 @@
 
 namespace korvel {
 
-node::node() = default;
-node::~node() = default;
+namespace {
+int live_nodes = 0;
+}
+
+node::node() { ++live_nodes; }
+node::~node() { --live_nodes; }
+int node::live_count() { return live_nodes; }
 
 void node::set_x(double v) {
     if (v == x_ || !std::isfinite(v)) return;

@@ -40,6 +40,8 @@ class node : public object {
 public:
     node();
     ~node() override;
+    // Nodes alive in the whole process, on stage or not (for leak checks).
+    static int live_count();
 
     // ---- identity ----
     const QString& name() const { return name_; }

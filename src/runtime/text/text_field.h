@@ -46,6 +46,8 @@ public:
     // Text in the HTML subset; text() then gives it without the tags.
     void set_html(const QString& html);
     bool is_html() const { return html_; }
+    // The text as drawn: masked for a password, with input-method text at the caret.
+    QString shown_text() const;
 
     // ---- look ----
     const text_format& format() const { return format_; }
@@ -134,7 +136,6 @@ private:
     void relayout();
     void fit_box();
     bool allowed(QChar c) const;
-    QString shown_text() const;
     int caret_line() const;
     void blink(bool restart);
 
