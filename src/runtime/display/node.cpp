@@ -266,13 +266,13 @@ void node::set_colors(const color_transform& c) {
 void node::set_filters(filter_list f) {
     if (f == filters_) return;
     filters_ = std::move(f);
-    invalidate();
+    look_changed();
 }
 
 void node::set_cache_enabled(bool v) {
     if (v == cache_enabled_) return;
     cache_enabled_ = v;
-    invalidate();
+    look_changed();
 }
 
 }  // namespace korvel

@@ -106,6 +106,8 @@ public:
     int selection_begin() const { return std::min(anchor_, caret_); }
     int selection_end() const { return std::max(anchor_, caret_); }
     QString selected_text() const;
+    // The caret position nearest a point in the field's own coordinates.
+    int index_at(point local) const;
     // Types text at the caret, replacing the selection, as the player would.
     void type(const QString& text);
     // Handles one key while focused; returns whether the field used it.
