@@ -150,7 +150,8 @@ int clip::frame_of(const QString& label) {
     if (template_)
         for (std::size_t i = 0; i < template_->frames.size(); ++i)
             if (template_->frames[i].label == label) return int(i) + 1;
-    application::current().report_missing(QStringLiteral("frame %1 of clip %2").arg(label, library_name_.isEmpty() ? name() : library_name_));
+    application::current().report_missing(
+        QStringLiteral("frame %1 of clip %2").arg(label, library_name_.isEmpty() ? name() : library_name_));
     return 0;
 }
 

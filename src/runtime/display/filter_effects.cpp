@@ -109,8 +109,8 @@ void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, 
     if (inner) {
         // Shift first so that the inside edge facing away from the light darkens.
         QImage shifted(h.size(), h.format());
-        shifted.fill(QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF),
-                            clamp_byte(255 * alpha)));
+        shifted.fill(
+            QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF), clamp_byte(255 * alpha)));
         {
             QPainter p(&shifted);
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -219,8 +219,8 @@ void apply_filters(QImage& image, const filter_list& filters, double sx, double 
         } else if (auto* d = std::get_if<drop_shadow_filter>(&f)) {
             const double rad = d->angle * M_PI / 180.0;
             const QPointF offset(std::cos(rad) * d->distance * sx, std::sin(rad) * d->distance * sy);
-            halo(image, d->color, d->alpha, d->blur_x, d->blur_y, d->strength, d->inner, d->knockout,
-                 d->hide_object, offset, sx, sy);
+            halo(image, d->color, d->alpha, d->blur_x, d->blur_y, d->strength, d->inner, d->knockout, d->hide_object,
+                 offset, sx, sy);
         } else if (auto* b = std::get_if<blur_filter>(&f)) {
             blur_image(image, b->blur_x / 2 * sx, b->blur_y / 2 * sy);
         } else if (auto* m = std::get_if<motion_blur_filter>(&f)) {

@@ -164,8 +164,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
                 QPainter ip(&cc.image);
                 ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                   QPainter::SmoothPixmapTransform);
-                ip.setTransform(QTransform(cc.scale_x, 0, 0, cc.scale_y, -cc.origin.x() * cc.scale_x,
-                                           -cc.origin.y() * cc.scale_y));
+                ip.setTransform(
+                    QTransform(cc.scale_x, 0, 0, cc.scale_y, -cc.origin.x() * cc.scale_x, -cc.origin.y() * cc.scale_y));
                 n.paint_content(ip);
             }
             ++counters_store.content_renders;
@@ -196,8 +196,8 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
                 QPainter ip(&sc.image);
                 ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                   QPainter::SmoothPixmapTransform);
-                const matrix to_image = matrix{sc.scale_x, 0, 0, sc.scale_y, -sc.origin.x() * sc.scale_x,
-                                               -sc.origin.y() * sc.scale_y};
+                const matrix to_image =
+                    matrix{sc.scale_x, 0, 0, sc.scale_y, -sc.origin.x() * sc.scale_x, -sc.origin.y() * sc.scale_y};
                 const QRectF whole(0, 0, sc.image.width(), sc.image.height());
                 if (n.has_content()) paint_content_cached(n, ip, to_image, {}, 1.0, whole);
                 for (auto& child : n.children_)
@@ -213,8 +213,8 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     rc.seen_subtree_x = scale_of(m.a, m.b);
     rc.seen_subtree_y = scale_of(m.c, m.d);
     if (sc.image.isNull()) return;
-    const QRectF device = to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x,
-                                           sc.image.height() / sc.scale_y}));
+    const QRectF device =
+        to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));
     if (!device.intersects(clip)) return;
     blit(p, sc, rc.tinted, rc.tint_key, m, c, alpha);
 }

@@ -31,8 +31,8 @@ private:
                            double parent_alpha, const QRectF& clip, unsigned flags);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
-    static void paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c,
-                                     double alpha, const QRectF& clip);
+    static void paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                                     const QRectF& clip);
     static void paint_masked(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                              double parent_alpha, const QRectF& clip);
     static render_cache& cache_of(node& n);

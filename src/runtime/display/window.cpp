@@ -2,6 +2,8 @@
 
 #include "runtime/core/application.h"
 #include "runtime/core/guard.h"
+#include "runtime/core/platform.h"
+#include "runtime/device/life_cycle.h"
 #include "runtime/display/gui.h"
 #include "runtime/display/stage_view_impl.h"
 #include "runtime/text/text_field.h"
@@ -26,22 +28,37 @@ constexpr int tick_ms = 4;
 
 enum key key_of(int qt_key) {
     switch (qt_key) {
-        case Qt::Key_Escape: return key::back;
-        case Qt::Key_Back: return key::back;
+        case Qt::Key_Escape:
+            return key::back;
+        case Qt::Key_Back:
+            return key::back;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return key::enter;
-        case Qt::Key_Up: return key::up;
-        case Qt::Key_Down: return key::down;
-        case Qt::Key_Left: return key::left;
-        case Qt::Key_Right: return key::right;
-        case Qt::Key_Space: return key::space;
-        case Qt::Key_Backspace: return key::backspace;
-        case Qt::Key_Delete: return key::del;
-        case Qt::Key_Home: return key::home;
-        case Qt::Key_End: return key::end;
-        case Qt::Key_Tab: return key::tab;
-        case Qt::Key_Shift: return key::shift;
-        default: return key::other;
+        case Qt::Key_Enter:
+            return key::enter;
+        case Qt::Key_Up:
+            return key::up;
+        case Qt::Key_Down:
+            return key::down;
+        case Qt::Key_Left:
+            return key::left;
+        case Qt::Key_Right:
+            return key::right;
+        case Qt::Key_Space:
+            return key::space;
+        case Qt::Key_Backspace:
+            return key::backspace;
+        case Qt::Key_Delete:
+            return key::del;
+        case Qt::Key_Home:
+            return key::home;
+        case Qt::Key_End:
+            return key::end;
+        case Qt::Key_Tab:
+            return key::tab;
+        case Qt::Key_Shift:
+            return key::shift;
+        default:
+            return key::other;
     }
 }
 
@@ -80,11 +97,13 @@ protected:
     void resizeEvent(QResizeEvent*) override { app_.stage().mark_dirty(); }
 
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) guarded("press", [&] { app_.stage().pointer_down(to_stage(e->position())); });
+        if (e->button() == Qt::LeftButton)
+            guarded("press", [&] { app_.stage().pointer_down(to_stage(e->position())); });
         schedule_paint();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) guarded("release", [&] { app_.stage().pointer_up(to_stage(e->position())); });
+        if (e->button() == Qt::LeftButton)
+            guarded("release", [&] { app_.stage().pointer_up(to_stage(e->position())); });
         schedule_paint();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -93,8 +112,7 @@ protected:
     }
     void wheelEvent(QWheelEvent* e) override {
         const double steps = e->angleDelta().y() / 120.0;
-        const bool pan = e->modifiers() & Qt::ShiftModifier;
-        guarded("wheel", [&] { app_.stage().wheel(to_stage(e->position()), steps, pan); });
+        guarded("wheel", [&] { app_.stage().wheel(to_stage(e->position()), steps); });
         schedule_paint();
     }
     void keyPressEvent(QKeyEvent* e) override {
@@ -108,10 +126,14 @@ protected:
         guarded("key", [&] { app_.stage().key_up(key_of(e->key()), typed_text(e), shift); });
     }
     void focusInEvent(QFocusEvent*) override {
-        guarded("activate", [&] { app_.stage().dispatch(window_events::ACTIVATE); });
+        guarded("activate", [&] {
+            if (app_.platform().life) app_.platform().life->activated();
+        });
     }
     void focusOutEvent(QFocusEvent*) override {
-        guarded("deactivate", [&] { app_.stage().dispatch(window_events::DEACTIVATE); });
+        guarded("deactivate", [&] {
+            if (app_.platform().life) app_.platform().life->deactivated();
+        });
     }
 
     bool event(QEvent* e) override {

@@ -19,10 +19,11 @@ constexpr milliseconds caret_blink_ms = 530;
 constexpr char16_t password_mask = u'*';
 
 QFont font_for(const text_format& f) {
-    QFont font(font_family(f.font));
+    const font_face face = game_font(f.font);
+    QFont font(face.family);
     font.setPixelSize(std::max(1, int(std::floor(f.size + 0.5))));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
+    font.setWeight(QFont::Weight(f.bold ? std::max(face.weight, 700) : face.weight));
+    font.setItalic(f.italic || face.italic);
     font.setUnderline(f.underline);
     if (f.letter_spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, f.letter_spacing);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -185,7 +186,9 @@ void text_field::relayout() {
         layout->setTextOption(option);
         QList<QTextLayout::FormatRange> formats;
         const int end = start + int(paragraphs[p].size());
-        auto shown_index = [&](int i) { return i + (i >= preedit_at && !preedit_.isEmpty() ? int(preedit_.size()) : 0); };
+        auto shown_index = [&](int i) {
+            return i + (i >= preedit_at && !preedit_.isEmpty() ? int(preedit_.size()) : 0);
+        };
         for (const auto& r : runs_) {
             const int a = std::max(shown_index(r.start), start), b = std::min(shown_index(r.start + r.length), end);
             if (b <= a) continue;

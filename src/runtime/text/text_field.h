@@ -11,8 +11,8 @@
 // caret, keeps a selection, masks a password, limits its length and the
 // characters allowed, and shows input-method text being composed.
 
-#include "runtime/input/input_events.h"
 #include "runtime/display/node.h"
+#include "runtime/input/input_events.h"
 #include "runtime/text/markup.h"
 #include "runtime/text/text_format.h"
 
@@ -25,9 +25,6 @@ namespace text_events {
 inline const QString CHANGE = QStringLiteral("change");
 inline const QString FOCUS_IN = QStringLiteral("focusIn");
 inline const QString FOCUS_OUT = QStringLiteral("focusOut");
-// An editable field took or lost the focus: a phone shows or hides its keyboard.
-inline const QString SOFT_KEYBOARD_ACTIVATE = QStringLiteral("softKeyboardActivate");
-inline const QString SOFT_KEYBOARD_DEACTIVATE = QStringLiteral("softKeyboardDeactivate");
 }  // namespace text_events
 
 // Width of the empty border inside a text field's box.

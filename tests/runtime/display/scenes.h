@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace korvel::test_scenes {
 
-inline const char* bottle_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 120" width="40" height="120">
+inline const char* bottle_svg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 120" width="40" height="120">
   <defs>
     <linearGradient id="x_glass" x1="0" y1="0" x2="1" y2="0">
       <stop offset="0" stop-color="#1f6b3a"/><stop offset="0.35" stop-color="#5fd18a"/><stop offset="1" stop-color="#0e3b1f"/>

@@ -11,6 +11,7 @@
 #include "scenes.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace korvel {
 namespace {
@@ -92,7 +93,8 @@ void build_sheet(stage& s) {
     auto* glass = s.add<node>();
     glass->move_to(20, 250);
     auto* liquid = glass->add<shape>();
-    liquid->fill(gradient_fill::across(gradient_fill::kind::linear, {0, -90, 100, 90}, {{0, 0xFF8A3D, 0.95}, {1, 0xC2185B, 0.95}}, 90));
+    liquid->fill(gradient_fill::across(gradient_fill::kind::linear, {0, -90, 100, 90},
+                                       {{0, 0xFF8A3D, 0.95}, {1, 0xC2185B, 0.95}}, 90));
     liquid->draw_rect(0, -90, 100, 90);
     liquid->move_to(0, 80);
     liquid->set_scale_y(0.5);
@@ -121,11 +123,13 @@ void build_sheet(stage& s) {
     bottle->text_named("mc_label")->set_text(upper(QString::fromUtf8("añejo")));
 
     // Rows 5 and on: text.
-    caption(s, 10, 380, "text: wrapped · auto-size centre · leading −6 · rotated · HTML · upper-case · password · input");
+    caption(s, 10, 380,
+            "text: wrapped · auto-size centre · leading −6 · rotated · HTML · upper-case · password · input");
     auto* wrapped = s.add<text_field>(text_format{.size = 15, .color = 0xFFF2D0});
     wrapped->set_box(200, 80);
     wrapped->set_word_wrap(true);
-    wrapped->set_text(QString::fromUtf8("Un mojito lleva ron, lima, azúcar, hierbabuena y soda; se sirve con hielo picado."));
+    wrapped->set_text(
+        QString::fromUtf8("Un mojito lleva ron, lima, azúcar, hierbabuena y soda; se sirve con hielo picado."));
     wrapped->move_to(10, 400);
     auto* frame_box = s.add<shape>();
     frame_box->line(1, 0x7A4A28);
@@ -154,11 +158,13 @@ void build_sheet(stage& s) {
     auto* html = s.add<text_field>(text_format{.size = 16, .color = 0xFFF2D0});
     html->set_box(460, 50);
     html->set_word_wrap(true);
-    html->set_html("<b>Bold</b>, <i>italic</i>, <font color=\"#E94F37\" size=\"22\">red 22</font> &amp; "
-                   "<u>under</u><br>second line after &lt;br&gt;");
+    html->set_html(
+        "<b>Bold</b>, <i>italic</i>, <font color=\"#E94F37\" size=\"22\">red 22</font> &amp; "
+        "<u>under</u><br>second line after &lt;br&gt;");
     html->move_to(10, 520);
 
-    auto* caps = s.add<text_field>(text_format{.font = "secondary_font", .size = 18, .color = 0xFFFFFF, .letter_spacing = 2});
+    auto* caps =
+        s.add<text_field>(text_format{.font = "secondary_font", .size = 18, .color = 0xFFFFFF, .letter_spacing = 2});
     caps->set_auto_size(auto_size::left);
     caps->set_text(upper(QString::fromUtf8("niño · camión · pingüino")));
     caps->move_to(10, 580);
@@ -200,7 +206,8 @@ TEST(Sheet, EveryDrawingFeature) {
     application app(lib.options());
     build_sheet(app.stage());
     app.time().advance(frame_ms);  // the picture arrives
-    const QString base = qEnvironmentVariable("KORVEL_SHEET", qEnvironmentVariable("KORVEL_APP_DIR", ".") + "/runtime-sheet");
+    const QString base =
+        qEnvironmentVariable("KORVEL_SHEET", qEnvironmentVariable("KORVEL_APP_DIR", ".") + "/runtime-sheet");
     for (auto [w, h] : {std::pair{480, 800}, std::pair{1080, 1920}}) {
         const bitmap shot = render_stage(app.stage(), w, h);
         ASSERT_EQ(shot.width(), w);
@@ -214,6 +221,57 @@ TEST(Sheet, EveryDrawingFeature) {
         EXPECT_LT(int((masked_away >> 16) & 0xFF), 80) << "and nowhere else";
     }
     EXPECT_TRUE(app.missing().isEmpty()) << app.missing().join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Every shipped clip as the game will draw it, on pages of a contact sheet.
+TEST(Sheet, ShippedClips) {
+    const QString app_dir = qEnvironmentVariable("KORVEL_APP_DIR");
+    QDir clips(app_dir + "/_assets/_clips");
+    if (app_dir.isEmpty() || !clips.exists()) GTEST_SKIP() << "no clips built";
+    application_options o;
+    o.app_dir = app_dir;
+    application app(o);
+    const QStringList names = clips.entryList({"*.svg"}, QDir::Files, QDir::Name);
+    constexpr int columns = 4, rows = 6, per_page = columns * rows;
+    constexpr double cell_w = 120, cell_h = 800.0 / rows;
+    const QString base = qEnvironmentVariable("KORVEL_SHEET", app_dir + "/runtime-sheet");
+    for (int page = 0; page * per_page < names.size(); ++page) {
+        app.stage().remove_children();
+        auto* bg = app.stage().add<shape>();
+        bg->fill(0x3A3A3A);
+        bg->draw_rect(0, 0, 480, 800);
+        for (int i = 0; i < per_page && page * per_page + i < names.size(); ++i) {
+            const QString name = names[page * per_page + i].chopped(4);
+            const double x = (i % columns) * cell_w, y = (i / columns) * cell_h;
+            auto* cell = app.stage().add<shape>();
+            cell->line(1, 0x555555);
+            cell->fill(0x2A2A2A);
+            cell->draw_rect(x + 2, y + 2, cell_w - 4, cell_h - 4);
+            auto* c = app.stage().add<clip>(name);
+            EXPECT_TRUE(c->found()) << name.toStdString();
+            const rect b = c->bounds_in(&app.stage());
+            const double fit =
+                std::min({(cell_w - 12) / std::max(b.width, 1.0), (cell_h - 26) / std::max(b.height, 1.0), 1.0});
+            c->set_scale(fit);
+            const rect placed = c->bounds_in(&app.stage());
+            c->move_to(x + (cell_w - placed.width) / 2 - placed.x,
+                       y + 4 + (cell_h - 22 - placed.height) / 2 - placed.y);
+            auto* label =
+                app.stage().add<text_field>(text_format{.font = "secondary_font", .size = 9, .color = 0xDDDDDD});
+            label->set_box(cell_w - 6, 14);
+            label->set_text(name);
+            label->move_to(x + 3, y + cell_h - 17);
+        }
+        EXPECT_TRUE(
+            render_stage(app.stage(), 1080, 1800).save(QStringLiteral("%1-clips-%2.png").arg(base).arg(page + 1)));
+    }
+    EXPECT_TRUE(app.missing().filter("clip").isEmpty()) << app.missing().join(", ").toStdString();
 }
 
 }  // namespace

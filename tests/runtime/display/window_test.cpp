@@ -2,17 +2,17 @@
 // KORVEL_WINDOW_TEST is set, with QT_QPA_PLATFORM=xcb under Xvfb:
 //   xvfb-run env QT_QPA_PLATFORM=xcb KORVEL_WINDOW_TEST=1 build/tests/runtime_tests --gtest_filter='Window.*'
 
+#include "runtime/display/window.h"
 #include "runtime/core/application.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/stage.h"
-#include "runtime/display/window.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {

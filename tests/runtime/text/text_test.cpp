@@ -6,8 +6,8 @@
 #include "runtime/text/casing.h"
 #include "runtime/text/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace korvel {
 namespace {
