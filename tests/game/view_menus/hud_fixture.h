@@ -6,6 +6,7 @@
 #include "_module_game/_ai/_game_stats.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "runtime/core/application.h"
+#include "runtime/display/picture.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 #include "runtime/motion/tween.h"
@@ -69,6 +70,18 @@ struct hud_fixture : ::testing::Test {
     void tap(const node& n, double hold_ms = 50) { tap(centre_of(n), hold_ms); }
     // The visible node that a press at the point reaches.
     node* under(point p) { return st().hit_test(p); }
+    // A bar picture behind everything, as the game screen has, for a look.
+    node* backdrop(const QString& file = QStringLiteral("_assets/_images/_ui/1_level.jpg")) {
+        auto made = make<picture>(file);
+        picture* p = made.get();
+        st().add_child_at(std::move(made), 0);
+        wait(50);
+        if (p->width() > 0) {
+            p->set_width(width);
+            p->set_height(height);
+        }
+        return p;
+    }
     // Writes the stage as a picture into $KORVEL_SHOTS, when it is set, for a look.
     void shot(const QString& name) {
         const QString dir = qEnvironmentVariable("KORVEL_SHOTS");
