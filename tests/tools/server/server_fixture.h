@@ -62,6 +62,7 @@ protected:
     void SetUp() override {
         ensure_core_application();
         ASSERT_TRUE(data_.isValid());
+        network_ = std::make_unique<QNetworkAccessManager>();
         start();
     }
 
@@ -96,7 +97,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, content_type);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         if (!auth.isEmpty()) request.setRawHeader("Korvel-WS-Authorization", auth.toUtf8());
-        QNetworkReply* reply = network_.sendCustomRequest(request, method, body);
+        QNetworkReply* reply = network_->sendCustomRequest(request, method, body);
         const bool finished = run_until(reply, &QNetworkReply::finished, [reply] { return reply->isFinished(); });
         web_answer answer;
         EXPECT_TRUE(finished) << "no reply to " << method.constData() << " " << path_and_query.toStdString();
@@ -135,7 +136,7 @@ protected:
 
     QTemporaryDir data_;
     std::unique_ptr<server::korvel_server> server_;
-    QNetworkAccessManager network_;
+    std::unique_ptr<QNetworkAccessManager> network_;  // made once the application exists
 };
 
 // One connection to the game server that reads JSON lines.

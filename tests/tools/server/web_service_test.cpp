@@ -18,7 +18,7 @@ QStringList names_of(const web_answer& board) {
 }
 
 TEST_F(web_service_test, the_probe_answers_head_and_get) {
-    QNetworkReply* head = network_.head(QNetworkRequest(QUrl(url("/"))));
+    QNetworkReply* head = network_->head(QNetworkRequest(QUrl(url("/"))));
     ASSERT_TRUE(run_until(head, &QNetworkReply::finished, [head] { return head->isFinished(); }));
     EXPECT_EQ(head->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     head->deleteLater();
