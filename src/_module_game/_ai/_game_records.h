@@ -10,8 +10,8 @@
 #include "_module_game/_ai/_module_game_elements.h"
 #include "_module_game/_ai/_recipe_records.h"
 #include "_screen_holder.h"
-#include "studio/_messagebox/_messagebox_request.h"
 #include "runtime/core/object.h"
+#include "studio/_messagebox/_messagebox_request.h"
 
 #include <QString>
 #include <QStringList>
