@@ -236,7 +236,7 @@ def derive_steps(where, d, items, glasses):
             liquid_ms += ms
             steps.append((key, "POUR", ms, 0, mods, p))
 
-    def pieces(table, mods, p, blended=False):
+    def pieces(table, mods, p):
         if not isinstance(table, dict):
             raise ContentError(where, name, "pieces are written as { PIECE = count }")
         for key, count in table.items():
@@ -322,7 +322,7 @@ def derive_steps(where, d, items, glasses):
     elif method == "blend":
         ice("#_BLEND", prio)
         pours(d["pour"], "#_BLEND", prio)
-        pieces(d.get("pieces", {}), "#_BLEND", prio, blended=True)
+        pieces(d.get("pieces", {}), "#_BLEND", prio)
         action("BLEND", "", prio + 1)
         prio += 2
     else:
@@ -413,7 +413,7 @@ def load_drinks(src, items, glasses):
 
 # ------------------------------------------------------------------ texts
 
-def load_texts(src, items, glasses, levels):
+def load_texts(src):
     path = src / "texts.toml"
     data = load_toml(path)
     texts = {}
@@ -427,7 +427,7 @@ def load_texts(src, items, glasses, levels):
                 if lang not in row:
                     raise ContentError(path, key, f"missing {lang} translation")
                 text = row[lang]
-                if not isinstance(text, str) or (not text.strip() and key != "SPACE"):
+                if not isinstance(text, str) or not text.strip():
                     raise ContentError(path, key, f"missing {lang} translation")
                 if "<" in text or ">" in text or "&" in text:
                     raise ContentError(path, key, f"{lang} text holds markup")
@@ -533,7 +533,7 @@ def build(src, out):
     _, glasses = load_glasses(src)
     actions = load_actions(src)
     _, levels = load_levels(src)
-    _, texts = load_texts(src, items, glasses, levels)
+    _, texts = load_texts(src)
     drinks = load_drinks(src, items, glasses)
 
     ing_id = {k: n for n, k in enumerate(items, 1)}
