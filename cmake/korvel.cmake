@@ -13,7 +13,7 @@ if(KORVEL_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
 option(KORVEL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 if(KORVEL_SANITIZE)
@@ -67,6 +67,6 @@ function(korvel_test name dir)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;KORVEL_APP_DIR=${CMAKE_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "KORVEL_APP_DIR=${CMAKE_BINARY_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -26,8 +26,8 @@ struct application_options {
     std::uint64_t seed = 1;
     QString version = "WIN 2.0";       // the runtime's version string
     QString manufacturer = "Desktop";  // the runtime's manufacturer string
-    QString app_dir;                   // folder of the game, its database and assets (default: the executable's)
-    QString storage_dir;               // application storage (default: app_dir)
+    QString app_dir{};                 // folder of the game, its database and assets (default: the executable's)
+    QString storage_dir{};             // application storage (default: app_dir)
 };
 
 class application {

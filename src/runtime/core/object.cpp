@@ -2,7 +2,10 @@
 
 #include "runtime/core/unwind.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <typeinfo>
 
 namespace korvel {
@@ -13,7 +16,14 @@ void link::cancel() {
     on_cancel();
 }
 
+namespace {
+int live_listener_count = 0;
+}
+
 struct object::listener : link {
+    listener() { ++live_listener_count; }
+    ~listener() override = default;
+    void on_cancel() override { --live_listener_count; }
     QString type;
     handle<object> owner;
     std::vector<unsigned char> key;
@@ -133,6 +143,16 @@ void object::dispatch(const QString& type) {
     dispatch(e);
 }
 
-QString object::describe() const { return QString::fromLatin1(typeid(*this).name()); }
+QString object::describe() const {
+    // The class name without its namespaces, as people write it.
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && plain ? plain : typeid(*this).name());
+    std::free(plain);
+    const int cut = name.lastIndexOf(QStringLiteral("::"));
+    return cut < 0 ? name : name.mid(cut + 2);
+}
+
+int object::live_listeners() { return live_listener_count; }
 
 }  // namespace korvel

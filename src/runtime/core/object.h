@@ -121,6 +121,9 @@ public:
     // Number of listeners registered on this object (for leak checks).
     int listener_count() const;
 
+    // Listeners alive in the whole process (for leak checks).
+    static int live_listeners();
+
     // Text that names the object in messages: its class name by default.
     virtual QString describe() const;
 

@@ -2,14 +2,14 @@
 
 #include "runtime/audio/sdl_sound_manager.h"
 #include "runtime/core/application.h"
-#include "runtime/net/qt_network.h"
-#include "runtime/net/system_links.h"
 #include "runtime/device/accelerometer.h"
 #include "runtime/device/desktop_device.h"
 #include "runtime/device/gestures.h"
 #include "runtime/device/life_cycle.h"
 #include "runtime/device/soft_keyboard.h"
 #include "runtime/device/vibration.h"
+#include "runtime/net/qt_network.h"
+#include "runtime/net/system_links.h"
 #include "runtime/storage/file_system.h"
 #include "runtime/storage/key_value_store.h"
 

@@ -8,13 +8,16 @@
 
 #include "runtime/core/event.h"
 #include "runtime/core/object.h"
-#include "runtime/input/input_events.h"
 
 #include <QString>
 #include <memory>
 
 namespace korvel {
 
+namespace gesture_events {
+inline const QString ZOOM = QStringLiteral("gestureZoom");
+inline const QString PAN = QStringLiteral("gesturePan");
+}  // namespace gesture_events
 
 class zoom_event : public event {
 public:

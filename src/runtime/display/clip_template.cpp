@@ -80,12 +80,14 @@ std::unique_ptr<element> read_element(QXmlStreamReader& r) {
 }
 
 bool is_def(const QString& tag) {
-    static const QStringList defs{"defs", "linearGradient", "radialGradient", "style", "title", "desc", "metadata",
-                                  "font", "font-face"};
+    static const QStringList defs{"defs", "linearGradient", "radialGradient", "style",    "title",
+                                  "desc", "metadata",       "font",           "font-face"};
     return defs.contains(tag);
 }
 
-bool is_container(const QString& tag) { return tag == QLatin1String("g") || tag == QLatin1String("a") || tag == QLatin1String("switch"); }
+bool is_container(const QString& tag) {
+    return tag == QLatin1String("g") || tag == QLatin1String("a") || tag == QLatin1String("switch");
+}
 
 bool is_named(const element& e) {
     const QString id = e.get(QStringLiteral("id"));
@@ -222,8 +224,8 @@ private:
         }
     }
 
-    void walk(const element& el, run& r, const matrix& acc, bool top, std::vector<std::pair<int, const element*>>* frames,
-              std::vector<clip_item>& items) {
+    void walk(const element& el, run& r, const matrix& acc, bool top,
+              std::vector<std::pair<int, const element*>>* frames, std::vector<clip_item>& items) {
         for (const auto& c : el.children) {
             if (!c.el) continue;
             const element& child = *c.el;
@@ -234,7 +236,8 @@ private:
             }
             if (is_named(child)) {
                 flush(r, items);
-                items.push_back({nullptr, part(child, r, acc * parse_transform(child.get(QStringLiteral("transform"))))});
+                items.push_back(
+                    {nullptr, part(child, r, acc * parse_transform(child.get(QStringLiteral("transform"))))});
                 continue;
             }
             if (is_container(child.tag)) {
@@ -263,7 +266,8 @@ private:
         if (e.tag == QLatin1String("text")) {
             p->is_text = true;
             text_format& f = p->format;
-            const QString family = inherited(e, r, QStringLiteral("font-family")).remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+            const QString family =
+                inherited(e, r, QStringLiteral("font-family")).remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
             if (!family.isEmpty()) f.font = family.section(QLatin1Char(','), 0, 0).trimmed();
             const auto size = numbers(inherited(e, r, QStringLiteral("font-size")));
             if (!size.empty() && size[0] > 0) f.size = size[0];

@@ -13,6 +13,9 @@ namespace {
 // Flash-style blur amounts are box widths; three box passes of a third of the
 // radius each come close to a Gaussian of that reach.
 constexpr int blur_passes = 3;
+// Each pass's radius as a share of the asked radius: three passes reach about
+// as far as the soft glows the artists expect.
+constexpr double blur_spread = 0.75;
 
 int clamp_byte(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5); }
 
@@ -106,8 +109,8 @@ void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, 
     if (inner) {
         // Shift first so that the inside edge facing away from the light darkens.
         QImage shifted(h.size(), h.format());
-        shifted.fill(QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF),
-                            clamp_byte(255 * alpha)));
+        shifted.fill(
+            QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF), clamp_byte(255 * alpha)));
         {
             QPainter p(&shifted);
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -140,7 +143,7 @@ void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, 
 }
 
 void motion_blur(QImage& image, double angle, double distance_px) {
-    const int steps = std::clamp(int(distance_px / 2), 2, 24);
+    const int steps = std::clamp(int(distance_px), 2, 64);
     const double rad = angle * M_PI / 180.0;
     const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
     // Accumulate shifted copies at equal weight.
@@ -179,8 +182,8 @@ void blur_image(QImage& image, double radius_x, double radius_y) {
     if (image.isNull()) return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int rx = int(std::lround(radius_x / std::sqrt(double(blur_passes))));
-    const int ry = int(std::lround(radius_y / std::sqrt(double(blur_passes))));
+    const int rx = int(std::lround(radius_x * blur_spread));
+    const int ry = int(std::lround(radius_y * blur_spread));
     blur_horizontal(image, rx);
     if (ry > 0) {
         QImage t;
@@ -191,14 +194,16 @@ void blur_image(QImage& image, double radius_x, double radius_y) {
 }
 
 int filter_padding(const filter_list& filters, double scale) {
+    // Three passes at blur_spread of the radius reach this far, in blur widths.
+    constexpr double reach = 1.5 * blur_spread * blur_passes / 2;
     double pad = 0;
     for (const auto& f : filters) {
         if (auto* g = std::get_if<glow_filter>(&f)) {
-            if (!g->inner) pad += std::max(g->blur_x, g->blur_y);
+            if (!g->inner) pad += std::max(g->blur_x, g->blur_y) * reach;
         } else if (auto* d = std::get_if<drop_shadow_filter>(&f)) {
-            if (!d->inner) pad += std::max(d->blur_x, d->blur_y) + d->distance;
+            if (!d->inner) pad += std::max(d->blur_x, d->blur_y) * reach + d->distance;
         } else if (auto* b = std::get_if<blur_filter>(&f)) {
-            pad += std::max(b->blur_x, b->blur_y);
+            pad += std::max(b->blur_x, b->blur_y) * reach;
         } else if (auto* m = std::get_if<motion_blur_filter>(&f)) {
             pad += m->distance / 2 + 1;
         }
@@ -214,8 +219,8 @@ void apply_filters(QImage& image, const filter_list& filters, double sx, double 
         } else if (auto* d = std::get_if<drop_shadow_filter>(&f)) {
             const double rad = d->angle * M_PI / 180.0;
             const QPointF offset(std::cos(rad) * d->distance * sx, std::sin(rad) * d->distance * sy);
-            halo(image, d->color, d->alpha, d->blur_x, d->blur_y, d->strength, d->inner, d->knockout,
-                 d->hide_object, offset, sx, sy);
+            halo(image, d->color, d->alpha, d->blur_x, d->blur_y, d->strength, d->inner, d->knockout, d->hide_object,
+                 offset, sx, sy);
         } else if (auto* b = std::get_if<blur_filter>(&f)) {
             blur_image(image, b->blur_x / 2 * sx, b->blur_y / 2 * sy);
         } else if (auto* m = std::get_if<motion_blur_filter>(&f)) {

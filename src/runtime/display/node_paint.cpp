@@ -57,6 +57,15 @@ void node::transform_changed() {
     if (auto* s = stage_of()) s->mark_dirty();
 }
 
+void node::look_changed() {
+    if (cache_) {
+        cache_->subtree.reset();
+        cache_->tinted = {};
+    }
+    drop_ancestor_caches();
+    if (auto* s = stage_of()) s->mark_dirty();
+}
+
 void node::invalidate() {
     if (cache_) *cache_ = {};
     drop_ancestor_caches();
@@ -65,9 +74,7 @@ void node::invalidate() {
 
 bool node::hit_content_at(point local) const { return has_content() && hit_content(local); }
 
-bool node::hit_test_point(point stage_point) const {
-    return drawn_at(*this, to_stage_matrix(), stage_point, false);
-}
+bool node::hit_test_point(point stage_point) const { return drawn_at(*this, to_stage_matrix(), stage_point, false); }
 
 node* node::hit_test(point stage_point) { return hit_test_in(to_stage_matrix(), stage_point); }
 

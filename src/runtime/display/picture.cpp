@@ -65,9 +65,8 @@ QString resolve_picture_path(const QString& path) {
 
 std::shared_ptr<link> load_picture(object* owner, const QString& path, std::function<void(const bitmap&)> done) {
     auto& app = application::current();
-    return app.time().after(owner, 0, [path, done = std::move(done)] {
-        done(application::current().single<picture_library>().get(path));
-    });
+    return app.time().after(
+        owner, 0, [path, done = std::move(done)] { done(application::current().single<picture_library>().get(path)); });
 }
 
 picture::picture() = default;

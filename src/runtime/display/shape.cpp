@@ -18,7 +18,8 @@ namespace {
 using paint_style = std::variant<std::monostate, QColor, gradient_fill>;
 
 QColor to_color(rgb c, double alpha) {
-    return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF), int(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+    return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF),
+                  int(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
 }
 
 QBrush to_brush(const paint_style& s) {

@@ -22,10 +22,10 @@ struct gradient_fill {
     enum class kind { linear, radial };
     kind type = kind::linear;
     std::vector<gradient_stop> stops;
-    point from;          // linear: start of the axis; radial: the centre
-    point to;            // linear: end of the axis
-    double radius = 0;   // radial
-    point focal;         // radial: the bright point (default: the centre)
+    point from;         // linear: start of the axis; radial: the centre
+    point to;           // linear: end of the axis
+    double radius = 0;  // radial
+    point focal;        // radial: the bright point (default: the centre)
     bool has_focal = false;
 
     // A gradient across a box, as the artists lay them out: a linear one runs

@@ -20,7 +20,8 @@ struct stage_view::impl {
     void fit() {
         const double sw = std::max(1, s->stage_width()), sh = std::max(1, s->stage_height());
         scale = std::min(image.width() / sw, image.height() / sh);
-        origin = {std::floor((image.width() - sw * scale) / 2 + 0.5), std::floor((image.height() - sh * scale) / 2 + 0.5)};
+        origin = {std::floor((image.width() - sw * scale) / 2 + 0.5),
+                  std::floor((image.height() - sh * scale) / 2 + 0.5)};
     }
 };
 

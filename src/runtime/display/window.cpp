@@ -2,6 +2,9 @@
 
 #include "runtime/core/application.h"
 #include "runtime/core/guard.h"
+#include "runtime/core/platform.h"
+#include "runtime/device/gestures.h"
+#include "runtime/device/life_cycle.h"
 #include "runtime/display/gui.h"
 #include "runtime/display/stage_view_impl.h"
 #include "runtime/text/text_field.h"
@@ -22,27 +25,50 @@ namespace {
 // The clock catches up at most this much per tick, so that a stall (a debugger,
 // a suspended laptop) does not run hundreds of frames at once.
 constexpr milliseconds max_catch_up_ms = 100;
+// Stage pixels that one wheel step drags with Shift held.
+constexpr double pan_per_wheel_step = 40;
 constexpr int tick_ms = 4;
 
 enum key key_of(int qt_key) {
     switch (qt_key) {
-        case Qt::Key_Escape: return key::back;
-        case Qt::Key_Back: return key::back;
+        case Qt::Key_Escape:
+            return key::back;
+        case Qt::Key_Back:
+            return key::back;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return key::enter;
-        case Qt::Key_Up: return key::up;
-        case Qt::Key_Down: return key::down;
-        case Qt::Key_Left: return key::left;
-        case Qt::Key_Right: return key::right;
-        case Qt::Key_Space: return key::space;
-        case Qt::Key_Backspace: return key::backspace;
-        case Qt::Key_Delete: return key::del;
-        case Qt::Key_Home: return key::home;
-        case Qt::Key_End: return key::end;
-        case Qt::Key_Tab: return key::tab;
-        case Qt::Key_Shift: return key::shift;
-        default: return key::other;
+        case Qt::Key_Enter:
+            return key::enter;
+        case Qt::Key_Up:
+            return key::up;
+        case Qt::Key_Down:
+            return key::down;
+        case Qt::Key_Left:
+            return key::left;
+        case Qt::Key_Right:
+            return key::right;
+        case Qt::Key_Space:
+            return key::space;
+        case Qt::Key_Backspace:
+            return key::backspace;
+        case Qt::Key_Delete:
+            return key::del;
+        case Qt::Key_Home:
+            return key::home;
+        case Qt::Key_End:
+            return key::end;
+        case Qt::Key_Tab:
+            return key::tab;
+        case Qt::Key_Shift:
+            return key::shift;
+        default:
+            return key::other;
     }
+}
+
+// The characters a key types; control characters (Escape, Enter...) type none.
+QString typed_text(const QKeyEvent* e) {
+    const QString t = e->text();
+    return !t.isEmpty() && t[0].isPrint() ? t : QString();
 }
 
 class stage_window : public QRasterWindow {
@@ -74,11 +100,13 @@ protected:
     void resizeEvent(QResizeEvent*) override { app_.stage().mark_dirty(); }
 
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) guarded("press", [&] { app_.stage().pointer_down(to_stage(e->position())); });
+        if (e->button() == Qt::LeftButton)
+            guarded("press", [&] { app_.stage().pointer_down(to_stage(e->position())); });
         schedule_paint();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) guarded("release", [&] { app_.stage().pointer_up(to_stage(e->position())); });
+        if (e->button() == Qt::LeftButton)
+            guarded("release", [&] { app_.stage().pointer_up(to_stage(e->position())); });
         schedule_paint();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -87,25 +115,35 @@ protected:
     }
     void wheelEvent(QWheelEvent* e) override {
         const double steps = e->angleDelta().y() / 120.0;
+        // Shift and the wheel stand in for a two-finger drag.
         const bool pan = e->modifiers() & Qt::ShiftModifier;
-        guarded("wheel", [&] { app_.stage().wheel(to_stage(e->position()), steps, pan); });
+        guarded("wheel", [&] {
+            if (pan)
+                app_.platform().touch_gestures->pan(0, steps * pan_per_wheel_step);
+            else
+                app_.stage().wheel(to_stage(e->position()), steps);
+        });
         schedule_paint();
     }
     void keyPressEvent(QKeyEvent* e) override {
         const bool shift = e->modifiers() & Qt::ShiftModifier;
-        guarded("key", [&] { app_.stage().key_down(key_of(e->key()), e->text(), shift); });
+        guarded("key", [&] { app_.stage().key_down(key_of(e->key()), typed_text(e), shift); });
         schedule_paint();
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         if (e->isAutoRepeat()) return;
         const bool shift = e->modifiers() & Qt::ShiftModifier;
-        guarded("key", [&] { app_.stage().key_up(key_of(e->key()), e->text(), shift); });
+        guarded("key", [&] { app_.stage().key_up(key_of(e->key()), typed_text(e), shift); });
     }
     void focusInEvent(QFocusEvent*) override {
-        guarded("activate", [&] { app_.stage().dispatch(window_events::ACTIVATE); });
+        guarded("activate", [&] {
+            if (app_.platform().life) app_.platform().life->activated();
+        });
     }
     void focusOutEvent(QFocusEvent*) override {
-        guarded("deactivate", [&] { app_.stage().dispatch(window_events::DEACTIVATE); });
+        guarded("deactivate", [&] {
+            if (app_.platform().life) app_.platform().life->deactivated();
+        });
     }
 
     bool event(QEvent* e) override {

@@ -3,7 +3,9 @@
 // fit the window and sharp at the screen's pixel ratio; it turns real clicks,
 // keys, the wheel and input-method text into stage input; and it drives the
 // game clock with the real time, painting only frames in which something
-// changed. Escape is the back key; the wheel zooms, with Shift it pans.
+// changed. Escape is the back key; the wheel reaches the stage (the device's
+// gestures make it the zoom). The window's focus is the application's life
+// cycle: gaining it activates, losing it deactivates.
 
 #include <QString>
 #include <memory>
@@ -11,12 +13,6 @@
 namespace korvel {
 
 class application;
-
-namespace window_events {
-// Raised at the stage when the window gains or loses the user's attention.
-inline const QString ACTIVATE = QStringLiteral("activate");
-inline const QString DEACTIVATE = QStringLiteral("deactivate");
-}  // namespace window_events
 
 struct window_options {
     QString title = QStringLiteral("Korvel");

@@ -60,26 +60,4 @@ private:
     QString text_;
 };
 
-namespace gesture_events {
-// Two fingers spread or pinch; on the desktop, the wheel.
-inline const QString ZOOM = QStringLiteral("gestureZoom");
-// Two fingers drag; on the desktop, the wheel with Shift held.
-inline const QString PAN = QStringLiteral("gesturePan");
-}  // namespace gesture_events
-
-// A zoom or pan gesture. It goes to the node under the pointer and bubbles to the stage.
-class gesture_event : public event {
-public:
-    gesture_event(const QString& type, point stage_point) : event(type, true), stage_point_(stage_point) {}
-    point stage_point() const { return stage_point_; }
-    // ZOOM: the change of scale since the last event (1 is none).
-    double scale_x = 1, scale_y = 1;
-    // PAN: the movement since the last event, in stage pixels.
-    double offset_x = 0, offset_y = 0;
-    std::unique_ptr<event> clone() const override { return std::make_unique<gesture_event>(*this); }
-
-private:
-    point stage_point_;
-};
-
 }  // namespace korvel

@@ -1,4 +1,4 @@
-// Routing of pointer, key and gesture input through the stage.
+// Routing of pointer and key input through the stage.
 
 #include "runtime/core/unwind.h"
 #include "runtime/display/stage.h"
@@ -8,10 +8,6 @@
 
 namespace korvel {
 namespace {
-
-// One wheel step zooms by this factor; one panning step moves this many stage pixels.
-constexpr double zoom_per_step = 1.1;
-constexpr double pan_per_step = 40;
 
 bool finite(point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -25,18 +21,10 @@ void stage::set_focus(node* n) {
     if (auto* tf = dynamic_cast<text_field*>(old.get())) {
         tf->focus_changed(false);
         tf->dispatch(text_events::FOCUS_OUT);
-        if (old && tf->editable()) {
-            event e(text_events::SOFT_KEYBOARD_DEACTIVATE, true);
-            tf->dispatch(e);
-        }
     }
     if (auto* tf = dynamic_cast<text_field*>(focus_.get())) {
         tf->focus_changed(true);
         tf->dispatch(text_events::FOCUS_IN);
-        if (focus_ && tf->editable()) {
-            event e(text_events::SOFT_KEYBOARD_ACTIVATE, true);
-            tf->dispatch(e);
-        }
     }
     mark_dirty();
 }
@@ -51,7 +39,7 @@ void stage::pointer_down(point p) {
     auto* field = dynamic_cast<text_field*>(hit);
     if (field && field->editable()) {
         set_focus(field);
-        field->set_caret(int(field->text().size()));
+        field->set_caret(field->index_at(field->global_to_local(p)));
     } else if (focus_) {
         set_focus(nullptr);
     }
@@ -93,36 +81,14 @@ void stage::click_at(point p) {
     pointer_up(p);
 }
 
-void stage::wheel(point p, double steps, bool panning) {
+void stage::wheel(point p, double steps) {
     if (!finite(p) || !std::isfinite(steps) || steps == 0) return;
     unwind::scope hold;
     pointer_ = p;
-    handle<node> target = hit_test(p);
+    node* target = hit_test(p);
     pointer_event w(pointer_events::WHEEL, p);
     w.delta = steps;
-    (target ? target.get() : this)->dispatch(w);
-    if (panning) {
-        pan(p, 0, steps * pan_per_step);
-    } else {
-        zoom(p, std::pow(zoom_per_step, steps));
-    }
-}
-
-void stage::zoom(point p, double scale) {
-    if (!finite(p) || !(scale > 0) || !std::isfinite(scale)) return;
-    node* target = hit_test(p);
-    gesture_event g(gesture_events::ZOOM, p);
-    g.scale_x = g.scale_y = scale;
-    (target ? target : this)->dispatch(g);
-}
-
-void stage::pan(point p, double offset_x, double offset_y) {
-    if (!finite(p) || !std::isfinite(offset_x) || !std::isfinite(offset_y)) return;
-    node* target = hit_test(p);
-    gesture_event g(gesture_events::PAN, p);
-    g.offset_x = offset_x;
-    g.offset_y = offset_y;
-    (target ? target : this)->dispatch(g);
+    (target ? target : this)->dispatch(w);
 }
 
 void stage::key_down(enum key k, const QString& text, bool shift) {

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <map>
 
 namespace korvel {
@@ -14,7 +15,7 @@ namespace {
 
 // The fonts of this application: fonts.json read and its files registered once.
 struct font_book {
-    std::map<QString, QString> families;
+    std::map<QString, font_face> faces;
     bool read = false;
 
     void read_index() {
@@ -38,19 +39,20 @@ struct font_book {
             }
             const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
             if (!loaded.contains(family) && !loaded.isEmpty()) family = loaded.first();
-            families[it.key()] = family;
+            const int weight = entry.value(QStringLiteral("weight")).toInt(400);
+            faces[it.key()] = {family, std::clamp(weight, 100, 900), entry.value(QStringLiteral("italic")).toBool()};
         }
     }
 };
 
 }  // namespace
 
-QString font_family(const QString& name) {
+font_face game_font(const QString& name) {
     auto& book = application::current().single<font_book>();
     if (!book.read) book.read_index();
-    if (auto it = book.families.find(name); it != book.families.end()) return it->second;
+    if (auto it = book.faces.find(name); it != book.faces.end()) return it->second;
     application::current().report_missing(QStringLiteral("font ") + name);
-    return fallback_font_family;
+    return {fallback_font_family};
 }
 
 }  // namespace korvel

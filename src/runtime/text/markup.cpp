@@ -15,7 +15,7 @@ QString decode_entity(const QString& name) {
     if (name.startsWith(QLatin1Char('#'))) {
         bool ok = false;
         const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
-                                                                                      : name.mid(1).toUInt(&ok, 10);
+                                                                                    : name.mid(1).toUInt(&ok, 10);
         if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
             return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
     }
@@ -62,7 +62,8 @@ styled_text parse_markup(const QString& html, const text_format& base) {
             const QString tag = html.mid(i + 1, close - i - 1).trimmed();
             i = close + 1;
             const bool ending = tag.startsWith(QLatin1Char('/'));
-            const QString name = (ending ? tag.mid(1) : tag).section(QRegularExpression(QStringLiteral("[\\s/]")), 0, 0).toLower();
+            const QString name =
+                (ending ? tag.mid(1) : tag).section(QRegularExpression(QStringLiteral("[\\s/]")), 0, 0).toLower();
             if (name == QLatin1String("br")) {
                 emit(QStringLiteral("\n"));
                 continue;
@@ -81,9 +82,12 @@ styled_text parse_markup(const QString& html, const text_format& base) {
                 continue;
             }
             text_format inside = now;
-            if (name == QLatin1String("b") || name == QLatin1String("strong")) inside.bold = true;
-            else if (name == QLatin1String("i") || name == QLatin1String("em")) inside.italic = true;
-            else if (name == QLatin1String("u")) inside.underline = true;
+            if (name == QLatin1String("b") || name == QLatin1String("strong"))
+                inside.bold = true;
+            else if (name == QLatin1String("i") || name == QLatin1String("em"))
+                inside.italic = true;
+            else if (name == QLatin1String("u"))
+                inside.underline = true;
             else if (name == QLatin1String("font")) {
                 const QString color = attribute(tag, QStringLiteral("color"));
                 if (color.startsWith(QLatin1Char('#')) && color.size() == 7) {

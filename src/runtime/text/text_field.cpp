@@ -19,10 +19,11 @@ constexpr milliseconds caret_blink_ms = 530;
 constexpr char16_t password_mask = u'*';
 
 QFont font_for(const text_format& f) {
-    QFont font(font_family(f.font));
+    const font_face face = game_font(f.font);
+    QFont font(face.family);
     font.setPixelSize(std::max(1, int(std::floor(f.size + 0.5))));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
+    font.setWeight(QFont::Weight(f.bold ? std::max(face.weight, 700) : face.weight));
+    font.setItalic(f.italic || face.italic);
     font.setUnderline(f.underline);
     if (f.letter_spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, f.letter_spacing);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -185,7 +186,9 @@ void text_field::relayout() {
         layout->setTextOption(option);
         QList<QTextLayout::FormatRange> formats;
         const int end = start + int(paragraphs[p].size());
-        auto shown_index = [&](int i) { return i + (i >= preedit_at && !preedit_.isEmpty() ? int(preedit_.size()) : 0); };
+        auto shown_index = [&](int i) {
+            return i + (i >= preedit_at && !preedit_.isEmpty() ? int(preedit_.size()) : 0);
+        };
         for (const auto& r : runs_) {
             const int a = std::max(shown_index(r.start), start), b = std::min(shown_index(r.start + r.length), end);
             if (b <= a) continue;
@@ -332,6 +335,23 @@ void text_field::set_selection(int anchor, int caret) {
     caret_ = std::clamp(caret, 0, n);
     blink(true);
     invalidate();
+}
+
+int text_field::index_at(point local) const {
+    const auto& d = *layout_;
+    if (d.lines.empty()) return 0;
+    const double offset = scroll_ <= 1 ? 0 : d.lines[std::size_t(scroll_ - 1)].y - text_gutter;
+    const double y = local.y + offset;
+    std::size_t pick = d.lines.size() - 1;
+    for (std::size_t i = 0; i < d.lines.size(); ++i)
+        if (y < d.lines[i].y + d.lines[i].height) {
+            pick = i;
+            break;
+        }
+    const auto& l = d.lines[pick];
+    const QTextLine line = d.paragraphs[std::size_t(l.paragraph)]->lineAt(l.index);
+    const int at = d.starts[std::size_t(l.paragraph)] + line.xToCursor(local.x);
+    return std::clamp(at, 0, int(text_.size()));
 }
 
 QString text_field::selected_text() const { return text_.mid(selection_begin(), selection_end() - selection_begin()); }

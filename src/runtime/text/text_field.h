@@ -11,8 +11,8 @@
 // caret, keeps a selection, masks a password, limits its length and the
 // characters allowed, and shows input-method text being composed.
 
-#include "runtime/input/input_events.h"
 #include "runtime/display/node.h"
+#include "runtime/input/input_events.h"
 #include "runtime/text/markup.h"
 #include "runtime/text/text_format.h"
 
@@ -25,9 +25,6 @@ namespace text_events {
 inline const QString CHANGE = QStringLiteral("change");
 inline const QString FOCUS_IN = QStringLiteral("focusIn");
 inline const QString FOCUS_OUT = QStringLiteral("focusOut");
-// An editable field took or lost the focus: a phone shows or hides its keyboard.
-inline const QString SOFT_KEYBOARD_ACTIVATE = QStringLiteral("softKeyboardActivate");
-inline const QString SOFT_KEYBOARD_DEACTIVATE = QStringLiteral("softKeyboardDeactivate");
 }  // namespace text_events
 
 // Width of the empty border inside a text field's box.
@@ -49,6 +46,8 @@ public:
     // Text in the HTML subset; text() then gives it without the tags.
     void set_html(const QString& html);
     bool is_html() const { return html_; }
+    // The text as drawn: masked for a password, with input-method text at the caret.
+    QString shown_text() const;
 
     // ---- look ----
     const text_format& format() const { return format_; }
@@ -107,6 +106,8 @@ public:
     int selection_begin() const { return std::min(anchor_, caret_); }
     int selection_end() const { return std::max(anchor_, caret_); }
     QString selected_text() const;
+    // The caret position nearest a point in the field's own coordinates.
+    int index_at(point local) const;
     // Types text at the caret, replacing the selection, as the player would.
     void type(const QString& text);
     // Handles one key while focused; returns whether the field used it.
@@ -135,7 +136,6 @@ private:
     void relayout();
     void fit_box();
     bool allowed(QChar c) const;
-    QString shown_text() const;
     int caret_line() const;
     void blink(bool restart);
 

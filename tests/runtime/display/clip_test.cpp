@@ -2,18 +2,19 @@
 // timelines that loop or play once, missing clips, and the rules every
 // shipped clip must keep.
 
-#include "runtime/core/application.h"
 #include "runtime/display/clip.h"
+#include "runtime/core/application.h"
 #include "runtime/display/clip_template.h"
+#include "runtime/display/paint_stats.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 #include "runtime/text/text_field.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
@@ -34,7 +35,8 @@ const char* button_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="
     <text id="mc_label" font-family="font_main" font-size="14" fill="#ffffff" data-box="-30 -10 60 20">OK</text></g>
 </svg>)svg";
 
-const char* spinner_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-fps="10" data-loop="false">
+const char* spinner_svg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-fps="10" data-loop="false">
   <g id="frame_1"><rect width="10" height="10" fill="#010101"/></g>
   <g id="frame_2"><rect width="10" height="10" fill="#020202"/></g>
   <g id="frame_3"><rect width="10" height="10" fill="#030303"/></g>
@@ -82,7 +84,8 @@ TEST_F(ClipTest, NamedNestedAndTextPartsAreReachable) {
     EXPECT_EQ(shot.pixel(50 - 45, 20 - 15) & 0xFFFFFF, 0x00FF00u);
     EXPECT_EQ(shot.pixel(50 - 38, 20 - 8) & 0xFFFFFF, 0x0000FFu);
     node* hit = app->stage().hit_test({50 + 30, 20});
-    EXPECT_EQ(hit, icon->child_named("mc_dot")) << (hit ? hit->name().toStdString() + " " + hit->describe().toStdString() : "none");
+    EXPECT_EQ(hit, icon->child_named("mc_dot"))
+        << (hit ? hit->name().toStdString() + " " + hit->describe().toStdString() : "none");
 }
 
 TEST_F(ClipTest, LabelledFramesStandStillAndKeepTheirParts) {
@@ -148,7 +151,8 @@ TEST(ClipRules, FaultsQtSvgDrawsWrongAreFound) {
         {"<rect style='filter:url(#a)'/>", "style"},
     };
     for (const auto& r : rows) {
-        const QByteArray svg = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>") + r.body + "</svg>";
+        const QByteArray svg =
+            QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'>") + r.body + "</svg>";
         const QStringList faults = clip_faults(svg);
         ASSERT_EQ(faults.size(), 1) << r.body;
         EXPECT_TRUE(faults[0].contains(r.fault)) << faults[0].toStdString();
@@ -170,6 +174,23 @@ TEST(ClipRules, ShippedClipsKeepTheRules) {
         ++checked;
     }
     RecordProperty("clips", checked);
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(ClipTest, ClipsOfOneNameShareTheirDrawnLook) {
+    stage_view view(app->stage(), 480, 800);
+    app->stage().add<clip>("mc_spinner")->stop();
+    reset_paint_counters();
+    view.paint();
+    const int one = paint_counters_now().content_renders;
+    for (int i = 0; i < 5; ++i) app->stage().add<clip>("mc_spinner")->move_to(20 * i, 40);
+    view.paint();
+    EXPECT_EQ(paint_counters_now().content_renders, one) << "five more at the same scale draw nothing new";
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // Pictures arrive later, never inside the call, even from the cache; a
 // missing or broken file is listed once and never fails the game.
 
-#include "runtime/core/application.h"
 #include "runtime/display/picture.h"
+#include "runtime/core/application.h"
 #include "runtime/display/stage.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
@@ -49,8 +49,8 @@ TEST_F(PictureTest, ArrivesLaterAtDesignSizeEvenFromTheCache) {
 
 TEST_F(PictureTest, MissingOrBrokenIsListedOnceAndLeavesItEmpty) {
     int failed = 0;
-    for (const char* path : {"_images/_ui/none.png", "_images/_ui/none.png", "_images/_ui/broken.png",
-                             "../../etc/passwd"}) {
+    for (const char* path :
+         {"_images/_ui/none.png", "_images/_ui/none.png", "_images/_ui/broken.png", "../../etc/passwd"}) {
         auto* p = app->stage().add<picture>(path);
         p->on(picture_events::FAILED, p, [&](event&) { ++failed; });
     }

@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace korvel::test_scenes {
 
-inline const char* bottle_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 120" width="40" height="120">
+inline const char* bottle_svg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 120" width="40" height="120">
   <defs>
     <linearGradient id="x_glass" x1="0" y1="0" x2="1" y2="0">
       <stop offset="0" stop-color="#1f6b3a"/><stop offset="0.35" stop-color="#5fd18a"/><stop offset="1" stop-color="#0e3b1f"/>
@@ -55,6 +56,16 @@ struct library {
         for (int x = 0; x < 960; x += 80) p.drawLine(x, 1010, x + 40, 1600);
         p.end();
         bg.save(dir.path() + "/_assets/_images/_ui/bar_bg.png");
+    }
+    // Game fonts from the system's own, when it has them.
+    void add_fonts() {
+        QDir().mkpath(dir.path() + "/_assets/_fonts");
+        const QString fonts = dir.path() + "/_assets/_fonts/";
+        QFile::copy("/usr/share/fonts/opentype/dosis/Dosis-SemiBold.otf", fonts + "main.otf");
+        QFile::copy("/usr/share/fonts/truetype/vollkorn/Vollkorn-Regular.ttf", fonts + "secondary.ttf");
+        write("_assets/_fonts/fonts.json",
+              R"({"font_main": {"file": "main.otf", "family": "Dosis"},
+                  "secondary_font": {"file": "secondary.ttf", "family": "Vollkorn"}})");
     }
     void write(const QString& rel, const char* text) {
         QFile f(dir.path() + "/" + rel);

@@ -9,10 +9,10 @@
 #include "runtime/text/text_field.h"
 #include "scenes.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace korvel {
 namespace {

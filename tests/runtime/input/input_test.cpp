@@ -1,5 +1,5 @@
 // Pointer and key input through the stage: bubbling, clicks, releases
-// outside, the back key, gestures, and nodes destroyed from inside handlers.
+// outside, the back key, the wheel, and nodes destroyed from inside handlers.
 
 #include "runtime/core/application.h"
 #include "runtime/core/guard.h"
@@ -50,21 +50,22 @@ TEST(Input, PressesBubbleAndClickNeedsTheSameNode) {
     EXPECT_EQ(app.stage().pointer().x, -300);
 }
 
-TEST(Input, BackKeyAndGesturesReachTheStage) {
+TEST(Input, BackKeyGoesToTheStageAndTheWheelToWhatIsUnderThePointer) {
     application app;
-    int backs = 0;
-    double zoom = 0, pan = 0;
+    shape* pad = box(app.stage(), 0, 0, 50, 50);
+    int backs = 0, pad_backs = 0;
+    double wheel = 0;
     app.stage().on(key_events::DOWN, &app.stage(), [&](event& e) {
         if (static_cast<key_event&>(e).which() == key::back) ++backs;
     });
-    app.stage().on(gesture_events::ZOOM, &app.stage(), [&](event& e) { zoom = static_cast<gesture_event&>(e).scale_x; });
-    app.stage().on(gesture_events::PAN, &app.stage(), [&](event& e) { pan = static_cast<gesture_event&>(e).offset_y; });
+    pad->on(key_events::DOWN, pad, [&](event&) { ++pad_backs; });
+    pad->on(pointer_events::WHEEL, pad, [&](event& e) { wheel = static_cast<pointer_event&>(e).delta; });
+    app.stage().set_focus(pad);
     app.stage().key_down(key::back);
-    app.stage().wheel({10, 10}, 1);
-    app.stage().wheel({10, 10}, -2, true);
+    app.stage().wheel({10, 10}, -2);
     EXPECT_EQ(backs, 1);
-    EXPECT_NEAR(zoom, 1.1, 1e-9);
-    EXPECT_NEAR(pan, -80, 1e-9);
+    EXPECT_EQ(pad_backs, 0) << "the back key is the stage's, whatever has the focus";
+    EXPECT_EQ(wheel, -2);
 }
 
 struct probe : shape {

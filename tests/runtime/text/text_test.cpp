@@ -6,8 +6,8 @@
 #include "runtime/text/casing.h"
 #include "runtime/text/text_field.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace korvel {
 namespace {
@@ -125,6 +125,11 @@ TEST_F(TextTest, EditingWithCaretSelectionLimitsAndPassword) {
     EXPECT_EQ(f->line_text(0), QString::fromUtf8("aZ12!ñ"));
     app.stage().input_method({}, QString::fromUtf8("ñ"));
     EXPECT_EQ(f->text(), QString::fromUtf8("aZ12!ñ"));
+
+    app.stage().click_at({1, 10});
+    EXPECT_EQ(f->caret(), 0) << "a press puts the caret where it lands";
+    app.stage().click_at({199, 10});
+    EXPECT_EQ(f->caret(), int(f->text().size()));
 
     app.stage().click_at({400, 700});
     EXPECT_FALSE(f->focused());

@@ -1,0 +1,69 @@
+// A real window under an X server takes real clicks and keys. Runs only when
+// KORVEL_WINDOW_TEST is set, with QT_QPA_PLATFORM=xcb under Xvfb:
+//   xvfb-run env QT_QPA_PLATFORM=xcb KORVEL_WINDOW_TEST=1 build/tests/runtime_tests --gtest_filter='Window.*'
+
+#include "runtime/display/window.h"
+#include "runtime/core/application.h"
+#include "runtime/display/shape.h"
+#include "runtime/display/stage.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+
+namespace korvel {
+namespace {
+
+TEST(Window, TakesRealClicksAndKeys) {
+    if (!qEnvironmentVariableIsSet("KORVEL_WINDOW_TEST")) GTEST_SKIP() << "needs an X server";
+    application app;
+    auto* pad = app.stage().add<shape>();
+    pad->fill(0x3FA7FF);
+    pad->draw_rect(0, 0, 480, 800);
+    int clicks = 0, backs = 0;
+    QString typed;
+    pad->on(pointer_events::CLICK, pad, [&](event&) { ++clicks; });
+    app.stage().on(key_events::DOWN, &app.stage(), [&](event& e) {
+        auto& k = static_cast<key_event&>(e);
+        if (k.which() == key::back) ++backs;
+        typed += k.text();
+    });
+    window w(app);
+    w.show();
+    QWindow* qw = QGuiApplication::topLevelWindows().value(0);
+    ASSERT_NE(qw, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!qw->isExposed() && waited.elapsed() < 5000) QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QPoint centre = qw->mapToGlobal(QPoint(qw->width() / 2, qw->height() / 2));
+    QProcess input;
+    input.start("python3", {QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/x_input.py",
+                            QString::number(centre.x()), QString::number(centre.y()), "a", "b", "Escape"});
+    waited.restart();
+    while ((input.state() != QProcess::NotRunning || backs == 0) && waited.elapsed() < 8000)
+        QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(input.exitCode(), 0) << input.readAllStandardError().toStdString();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(typed, "ab");
+    EXPECT_EQ(backs, 1);
+    EXPECT_GT(w.frames_painted(), 0);
+    EXPECT_GT(app.time().now(), 0) << "the real clock drove the game";
+
+    // A window of another shape shows the whole stage, scaled to fit and centred.
+    qw->resize(700, 500);
+    waited.restart();
+    while (waited.elapsed() < 500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QImage shown = qw->screen()->grabWindow(qw->winId()).toImage();
+    if (qEnvironmentVariableIsSet("KORVEL_SHEET")) shown.save(qEnvironmentVariable("KORVEL_SHEET") + "-window.png");
+    ASSERT_EQ(shown.width(), 700);
+    EXPECT_EQ(shown.pixel(350, 250) & 0xFFFFFF, 0x3FA7FFu) << "the stage in the middle";
+    EXPECT_EQ(shown.pixel(20, 250) & 0xFFFFFF, 0x000000u) << "bars at the sides";
+    w.close();
+}
+
+}  // namespace
+}  // namespace korvel
