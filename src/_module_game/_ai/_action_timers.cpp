@@ -35,29 +35,18 @@ void gesture_mode_on() {
     if (auto& g = application::current().platform().touch_gestures) g->set_gesture_mode(true);
 }
 
-// Zoom and pan reach the stage from the gesture service and from the stage's own input.
 bool zoom_scales(const event& e, double& sx, double& sy) {
-    if (auto* z = dynamic_cast<const zoom_event*>(&e)) {
-        sx = z->scale_x, sy = z->scale_y;
-        return true;
-    }
-    if (auto* g = dynamic_cast<const gesture_event*>(&e)) {
-        sx = g->scale_x, sy = g->scale_y;
-        return true;
-    }
-    return false;
+    auto* z = dynamic_cast<const zoom_event*>(&e);
+    if (!z) return false;
+    sx = z->scale_x, sy = z->scale_y;
+    return true;
 }
 
 bool pan_offset_y(const event& e, double& dy) {
-    if (auto* p = dynamic_cast<const pan_event*>(&e)) {
-        dy = p->offset_y;
-        return true;
-    }
-    if (auto* g = dynamic_cast<const gesture_event*>(&e)) {
-        dy = g->offset_y;
-        return true;
-    }
-    return false;
+    auto* p = dynamic_cast<const pan_event*>(&e);
+    if (!p) return false;
+    dy = p->offset_y;
+    return true;
 }
 
 }  // namespace
