@@ -129,7 +129,7 @@ void _input_text::_enabled(bool v) {
     if (v) {
         bg->set_colors({});
         text->set_colors({});
-        tf->set_editable(text_._type == field_type::input && text_._selectable);
+        tf->set_editable(text_._type == field_type::input);
         text->set_mouse_enabled(text_._mouseEnabled);
         text->set_mouse_children(text_._mouseChildren);
         return;
