@@ -58,7 +58,7 @@ def seam(ch, rate):
 
 def main():
     src = sys.argv[1]
-    spec_dir = sys.argv[2] if len(sys.argv) > 2 else None
+    spectrogram_dir = sys.argv[2] if len(sys.argv) > 2 else None
     failures = []
     with tempfile.TemporaryDirectory() as work:
         for name in sorted(os.listdir(src)):
@@ -81,8 +81,8 @@ def main():
                 failures.append(f"{base}: peak {peak:.1f} dBFS")
             if (base.startswith("music_") or base.startswith("bkg_")) and seconds < MUSIC_MIN_SECONDS:
                 failures.append(f"{base}: only {seconds:.1f} s")
-            if spec_dir:
-                os.makedirs(spec_dir, exist_ok=True)
+            if spectrogram_dir:
+                os.makedirs(spectrogram_dir, exist_ok=True)
                 if base in LOOPS:
                     # The last and first seconds side by side: the seam sits in the middle.
                     edge = min(2.0, seconds / 2)
@@ -91,9 +91,9 @@ def main():
                     subprocess.run(["sox", wav, tail, "trim", f"{seconds - edge}"], check=True)
                     subprocess.run(["sox", wav, head, "trim", "0", f"{edge}"], check=True)
                     subprocess.run(["sox", tail, head, "-n", "remix", "-", "spectrogram", "-x", "600", "-y", "300",
-                                    "-t", base + " seam", "-o", os.path.join(spec_dir, base + "_seam.png")], check=True)
+                                    "-t", base + " seam", "-o", os.path.join(spectrogram_dir, base + "_seam.png")], check=True)
                 subprocess.run(["sox", wav, "-n", "remix", "-", "spectrogram", "-x", "1000", "-y", "300",
-                                "-t", base, "-o", os.path.join(spec_dir, base + ".png")], check=True)
+                                "-t", base, "-o", os.path.join(spectrogram_dir, base + ".png")], check=True)
     for f in failures:
         print("FAIL", f)
     sys.exit(1 if failures else 0)

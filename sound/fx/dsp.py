@@ -8,15 +8,10 @@ leaves behind. That makes every loop seamless by construction.
 
 import array
 import math
-import random
 import wave
 
 RATE = 44100
 TAU = 2 * math.pi
-
-
-def silence(seconds):
-    return [0.0] * int(round(seconds * RATE))
 
 
 def white(n, rng):

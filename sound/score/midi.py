@@ -20,11 +20,13 @@ def _varlen(value):
 
 class Track:
     def __init__(self, name, channel, program=None, volume=100, pan=64,
-                 reverb=40, chorus=0, bank=0):
+                 reverb=40, chorus=0, bank=0, controls=True):
         self.name = name
         self.channel = channel
         self.events = []  # (tick, order, bytes)
         self._meta(0, 0x03, name.encode("ascii"))
+        if not controls:
+            return
         if bank:
             self._cc(0, 0, bank)
         if program is not None:
@@ -39,9 +41,6 @@ class Track:
 
     def _cc(self, tick, number, value):
         self.events.append((tick, 1, bytes([0xB0 | self.channel, number, value])))
-
-    def cc(self, beat, number, value):
-        self._cc(round(beat * TICKS), number, max(0, min(127, int(value))))
 
     def note(self, beat, length, pitch, velocity):
         if not 0 <= pitch <= 127:
@@ -75,8 +74,7 @@ class Song:
         return t
 
     def write(self, path, end_beat):
-        tempo = Track("tempo", 0)
-        tempo.events = []
+        tempo = Track("tempo", 0, controls=False)
         tempo._meta(0, 0x51, struct.pack(">I", round(60_000_000 / self.bpm))[1:])
         tempo._meta(0, 0x58, bytes([self.beats_per_bar, 2, 24, 8]))
         end_tick = round(end_beat * TICKS)

@@ -1,4 +1,4 @@
-"""Harmony, grooves and tune-writing helpers shared by the scores in pieces.py.
+"""Harmony, grooves and tune-writing tools shared by the scores in pieces.py.
 
 A piece is written as chord charts, drum grids and a few rhythm cells; this
 module turns them into notes: voice-led chord comping, bass lines, drum parts
@@ -147,7 +147,10 @@ class Performer:
         return v + self.rng.randint(-self.spread, self.spread)
 
     def play(self, track, beat, length, pitch, velocity):
-        track.note(self.time(beat), length, pitch, self.vel(velocity))
+        start = self.time(beat)
+        # A swung offbeat starts late; it ends on time, so it can't run into the next note.
+        late = max(0.0, start - beat)
+        track.note(start, max(0.1, length - late), pitch, self.vel(velocity))
 
 
 # --- Bass lines -------------------------------------------------------------
@@ -302,12 +305,13 @@ class Tune:
                 p += direction
         return p
 
-    def _fit(self, p):
-        while p > self.high:
-            p -= 12
-        while p < self.low:
-            p += 12
-        return p
+    def _fit(self, p, prev=None):
+        """Move p by octaves into range, as close to the previous note as can be."""
+        options = [p + 12 * k for k in range(-4, 5) if self.low <= p + 12 * k <= self.high]
+        if not options:
+            return max(self.low, min(self.high, p))
+        ref = p if prev is None else prev
+        return min(options, key=lambda q: (abs(q - ref), abs(q - p)))
 
     def motif(self, bars=2):
         cells = [self.rng.choice(self.rhythms) for _ in range(bars)]
@@ -327,7 +331,7 @@ class Tune:
                 target = self._step(p, s, pcs)
                 if on in self.strong or dur >= 1.0:
                     target = nearest(target, set(chord.tones), self.low, self.high)
-                target = self._fit(target)
+                target = self._fit(target, p)
                 out.append((t, dur, target))
                 p = target
         return out, p
@@ -337,7 +341,10 @@ class Tune:
         cells, steps = self.motif()
         first, p = self.realise(changes, 0, bpb, cells, steps, centre)
         # Restate the motif a step away over bars 3-4.
-        again, p = self.realise(changes, 2 * bpb, bpb, cells, steps, first[0][2] + self.rng.choice((-3, 2, 4)))
+        restart = first[0][2] + self.rng.choice((-3, 2, 4))
+        if abs(restart - p) > 9:
+            restart = self._fit(restart + (12 if restart < p else -12), p)
+        again, p = self.realise(changes, 2 * bpb, bpb, cells, steps, restart)
         v_cells = [cells[0], self.rng.choice(self.rhythms)]
         v_steps = [[-s for s in steps[0]], [self.rng.choice((-1, 1, 2)) for _ in v_cells[1]]]
         vary, p = self.realise(changes, 4 * bpb, bpb, v_cells, v_steps, p + 2)
@@ -353,7 +360,7 @@ class Tune:
                 tgt = nearest(p_now - 1, {chord.root, chord.core[1] if len(chord.core) > 1 else chord.root}, self.low, self.high)
             else:
                 tgt = self._step(p_now, self.rng.choice((-1, 1)), pcs)
-            tgt = self._fit(tgt)
+            tgt = self._fit(tgt, p_now)
             out.append((t + on, dur, tgt))
             p_now = tgt
         return [(t, d, n) for t, d, n in out if t < bars * bpb]

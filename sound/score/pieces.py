@@ -201,7 +201,7 @@ DOWNTEMPO_CELLS = [
 WALTZ_CELLS = [
     [(0, 2), (2, 1)],
     [(0, 1), (1, 0.5), (1.5, 1.5)],
-    [(0, 3)],
+    [(0, 1.5), (1.5, 0.5), (2, 1)],
     [(0.5, 0.5), (1, 1), (2, 1)],
 ]
 
@@ -222,10 +222,10 @@ MENU = Piece(
         PEDAL_HAT: ["..x...x."],
         SHAKER: ["xgggogggxgggoggg"],
     },
-    lead_a=FLUTE, lead_b=VIBES, rhythms=BOSSA_CELLS, lead_range=(65, 86),
+    lead_a=FLUTE, lead_b=SOPRANO, rhythms=BOSSA_CELLS, lead_range=(65, 86),
     pad_program=SLOW_STRINGS, pad_sections="B",
     loop=True, seed=11,
-    levels={"drums": 80, "lead": 92},
+    levels={"drums": 80, "lead": 106, "lead2": 110},
 )
 
 PRACTICE = Piece(
@@ -253,7 +253,7 @@ PRACTICE = Piece(
     lead_a=VIBES, lead_b=MUTED_TRUMPET, rhythms=DOWNTEMPO_CELLS, lead_range=(62, 82),
     pad_program=WARM_PAD, pad_sections="IAB",
     loop=True, seed=23,
-    levels={"pad": 58, "drums": 84},
+    levels={"lead": 127, "lead2": 82, "comp": 50, "bass": 62, "pad": 36, "drums": 52},
 )
 
 LEVEL_1 = Piece(
@@ -281,7 +281,7 @@ LEVEL_1 = Piece(
     },
     lead_a=MUTED_TRUMPET, lead_b=TENOR, rhythms=SWING_CELLS, lead_range=(60, 80),
     ending="Bb6 | Bb6", seed=37,
-    levels={"drums": 88},
+    levels={"drums": 88, "lead": 116, "lead2": 109},
 )
 
 LEVEL_2 = Piece(
@@ -308,8 +308,8 @@ LEVEL_2 = Piece(
         SHAKER: ["xgogxgogxgog...."],
     },
     lead_a=ALTO, lead_b=MARIMBA, rhythms=BOSSA_CELLS, lead_range=(63, 84),
-    arp=None, ending="Gmaj9 | Gmaj9", seed=41,
-    levels={"drums": 86, "lead2": 104},
+    ending="Gmaj9 | Gmaj9", seed=41,
+    levels={"drums": 86, "lead": 115, "lead2": 127},
 )
 
 LEVEL_3 = Piece(
@@ -329,10 +329,10 @@ LEVEL_3 = Piece(
         KICK: ["g.......g......."],
         RIDE: ["x...x.ox....x.ox"],
     },
-    lead_a=TENOR, lead_b=VIBES, rhythms=BALLAD_CELLS, lead_range=(58, 79),
+    lead_a=TENOR, lead_b=ALTO, rhythms=BALLAD_CELLS, lead_range=(58, 79),
     pad_program=STRINGS, pad_sections="B",
     ending="Cm9 | Cm9", seed=53,
-    levels={"drums": 78, "pad": 56},
+    levels={"drums": 78, "pad": 56, "lead": 108},
 )
 
 LEVEL_4 = Piece(
@@ -360,7 +360,7 @@ LEVEL_4 = Piece(
     lead_a=CLEAN_GTR, lead_b=STRINGS, rhythms=DOWNTEMPO_CELLS, lead_range=(62, 84),
     pad_program=WARM_PAD, pad_sections="IAB",
     ending="Am9 | Am9", seed=67,
-    levels={"drums": 78, "bass": 96, "pad": 60},
+    levels={"drums": 64, "bass": 92, "pad": 56, "comp": 80, "lead": 127, "lead2": 123},
 )
 
 LEVEL_5 = Piece(
@@ -386,7 +386,7 @@ LEVEL_5 = Piece(
     arp=(PIANO, [0, 2, 1, 3, 2, 4, 3, 1], (60, 84)),
     lead_a=ORGAN, lead_b=TRUMPET, rhythms=SWING_CELLS, lead_range=(64, 84),
     ending="Em9 | Em9", seed=79,
-    levels={"drums": 82, "arp": 70, "comp": 70, "lead": 88},
+    levels={"drums": 82, "arp": 70, "comp": 70, "lead": 103, "lead2": 115},
 )
 
 LEVEL_6 = Piece(
@@ -406,7 +406,7 @@ LEVEL_6 = Piece(
         PEDAL_HAT: ["..x.x."],
         KICK: ["g....."],
     },
-    lead_a=CLARINET, lead_b=VIBES, rhythms=WALTZ_CELLS, lead_range=(60, 82),
+    lead_a=CLARINET, lead_b=FLUTE, rhythms=WALTZ_CELLS, lead_range=(60, 82),
     pad_program=SLOW_STRINGS, pad_sections="B",
     ending="Ebmaj9 | Ebmaj9 | Ebmaj9", seed=83,
     levels={"drums": 84, "pad": 54},

@@ -24,6 +24,8 @@ MUSIC_BITRATE = "112"
 
 
 def run(*cmd):
+    if cmd[0] == "sox":
+        cmd = ("sox", "-R") + cmd[1:]  # repeatable dither: same score, same file
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -48,18 +50,25 @@ def render(piece, out_dir, work):
     run("fluidsynth", "-ni", "-q", "-R", "1", "-C", "1", "-g", "0.5", "-r", str(RATE),
         "-O", "float", "-T", "wav", "-F", raw, SOUNDFONT, mid)
 
+    # Level first, then a gentle limiter catches the odd plucked or struck
+    # peak; it runs over the whole render, so a loop cut from the middle
+    # passes through it the same way every time round.
+    limited = os.path.join(work, piece.name + ".lim.wav")
+    gain = MUSIC_RMS_DB - levels(raw)["rms"]
+    run("sox", raw, limited, "gain", f"{gain:.2f}",
+        "compand", "0.001,0.15", "3:-90,-90,-6,-6,0,-2.5", "0", "-90", "0.002")
+
     if piece.loop:
         cycle = round(cycle_beats * 60.0 / piece.bpm * RATE)
-        run("sox", raw, cut, "trim", f"{cycle}s", f"{cycle}s")
+        run("sox", limited, cut, "trim", f"{cycle}s", f"{cycle}s")
     else:
         # Trim the silent tail after the last chord has rung out, then ease out.
         trimmed = os.path.join(work, piece.name + ".trim.wav")
-        run("sox", raw, trimmed, "reverse", "silence", "1", "0.05", "-65d", "reverse")
+        run("sox", limited, trimmed, "reverse", "silence", "1", "0.05", "-65d", "reverse")
         run("sox", trimmed, cut, "fade", "t", "0", "0", "1.5")
 
     lv = levels(cut)
-    gain = MUSIC_RMS_DB - lv["rms"]
-    gain = min(gain, PEAK_CEILING_DB - lv["peak"])
+    gain = min(MUSIC_RMS_DB - lv["rms"], PEAK_CEILING_DB - lv["peak"])
     run("sox", cut, "-b", "16", final, "gain", f"{gain:.2f}", "dither", "-s")
     mp3 = os.path.join(out_dir, piece.name + ".mp3")
     # The LAME tag stays in: it tells the decoder the exact delay and padding,

@@ -1,7 +1,9 @@
 #include "runtime/core/application.h"
 
 #include "runtime/core/platform.h"
+#include "runtime/device/desktop_accelerometer.h"
 #include "runtime/display/stage.h"
+#include "runtime/text/text_field.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +33,9 @@ application::application(application_options options) : options_(std::move(optio
     if (options_.storage_dir.isEmpty()) options_.storage_dir = options_.app_dir;
     platform_ = platform::desktop(*this);
     stage_ = make<class stage>(options_.stage_width, options_.stage_height, options_.pixel_ratio);
+    // The keyboard's stand-in for tilting rests while a text field takes the keys.
+    if (auto* keys = dynamic_cast<desktop_accelerometer*>(platform_->motion_sensor.get()))
+        keys->text_has_focus = [s = stage_.get()] { return dynamic_cast<text_field*>(s->focus()) != nullptr; };
 }
 
 application::~application() {

@@ -143,6 +143,16 @@ void object::dispatch(const QString& type) {
     dispatch(e);
 }
 
-QString object::describe() const { return QString::fromLatin1(typeid(*this).name()); }
+QString object::describe() const {
+    // The class name without its namespaces, as people write it.
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && plain ? plain : typeid(*this).name());
+    std::free(plain);
+    const int cut = name.lastIndexOf(QStringLiteral("::"));
+    return cut < 0 ? name : name.mid(cut + 2);
+}
+
+int object::live_listeners() { return live_listener_count; }
 
 }  // namespace korvel

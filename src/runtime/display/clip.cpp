@@ -2,6 +2,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/display/clip_template.h"
+#include "runtime/display/painter.h"
 #include "runtime/text/text_field.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@ namespace korvel {
 namespace {
 
 // One piece of a clip's artwork, drawn by Qt Svg into the node's cache.
-class svg_piece_node : public node {
+class svg_piece_node : public node, public shared_look {
 public:
     explicit svg_piece_node(std::shared_ptr<const svg_piece> p) : piece_(std::move(p)) {}
     rect content_bounds() const override {
@@ -48,7 +49,23 @@ protected:
         return false;
     }
 
+    bool find_look(double sx, double sy, cached_image& out) const override {
+        for (const auto& l : piece_->looks)
+            if (l.asked_x == sx && l.asked_y == sy) {
+                out = l;  // the pixels are shared, not copied
+                return true;
+            }
+        return false;
+    }
+    void keep_look(const cached_image& look) override {
+        auto& looks = piece_->looks;
+        if (looks.size() >= max_shared_looks) looks.erase(looks.begin());
+        looks.push_back(look);
+    }
+
 private:
+    // Scales kept per piece: a screen seen at one size, with room for a zoomed copy or two.
+    static constexpr std::size_t max_shared_looks = 3;
     std::shared_ptr<const svg_piece> piece_;
 };
 

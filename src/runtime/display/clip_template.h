@@ -4,6 +4,7 @@
 // are clips or text fields of their own) and frames. Private to the runtime.
 
 #include "runtime/display/geometry.h"
+#include "runtime/display/render_cache.h"
 #include "runtime/text/text_format.h"
 
 #include <QByteArray>
@@ -21,6 +22,8 @@ struct svg_piece {
     QByteArray document;
     QRectF bounds;  // in the coordinates of the scope it belongs to
     std::shared_ptr<QSvgRenderer> renderer;
+    // Looks drawn at recent device scales, shared by every clip made from the template.
+    mutable std::vector<cached_image> looks;
 };
 
 struct clip_template;

@@ -16,7 +16,8 @@ void ensure_gui() {
 
 }  // namespace korvel
 
-// Fontconfig keeps its caches until the process ends; the leak checker of a
-// sanitizer build is told so instead of failing every test that draws text.
+// Fontconfig and D-Bus (under a desktop session) keep their caches until the
+// process ends; the leak checker of a sanitizer build is told so instead of
+// failing every test that draws text or opens a window.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }

@@ -9,8 +9,13 @@
 
 namespace korvel {
 
-node::node() = default;
-node::~node() = default;
+namespace {
+int live_nodes = 0;
+}
+
+node::node() { ++live_nodes; }
+node::~node() { --live_nodes; }
+int node::live_count() { return live_nodes; }
 
 void node::set_x(double v) {
     if (v == x_ || !std::isfinite(v)) return;
@@ -261,13 +266,13 @@ void node::set_colors(const color_transform& c) {
 void node::set_filters(filter_list f) {
     if (f == filters_) return;
     filters_ = std::move(f);
-    invalidate();
+    look_changed();
 }
 
 void node::set_cache_enabled(bool v) {
     if (v == cache_enabled_) return;
     cache_enabled_ = v;
-    invalidate();
+    look_changed();
 }
 
 }  // namespace korvel

@@ -40,6 +40,8 @@ class node : public object {
 public:
     node();
     ~node() override;
+    // Nodes alive in the whole process, on stage or not (for leak checks).
+    static int live_count();
 
     // ---- identity ----
     const QString& name() const { return name_; }
@@ -181,6 +183,8 @@ private:
     friend class painter;
     void set_parent(node* p);
     void drop_ancestor_caches();
+    // The filters or caching changed: the content stays cached, the subtree image goes.
+    void look_changed();
     node* hit_test_in(const matrix& to_stage, point stage_point);
     void notify_stage(bool added);
     void transform_changed();

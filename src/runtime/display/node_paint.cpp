@@ -57,6 +57,15 @@ void node::transform_changed() {
     if (auto* s = stage_of()) s->mark_dirty();
 }
 
+void node::look_changed() {
+    if (cache_) {
+        cache_->subtree.reset();
+        cache_->tinted = {};
+    }
+    drop_ancestor_caches();
+    if (auto* s = stage_of()) s->mark_dirty();
+}
+
 void node::invalidate() {
     if (cache_) *cache_ = {};
     drop_ancestor_caches();

@@ -75,9 +75,11 @@ void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key,
 
 // An image covering `area` (node units) at the given device scale, capped in size.
 cached_image blank_for(const rect& area, double& sx, double& sy, int padding) {
+    cached_image out;
+    out.asked_x = sx;
+    out.asked_y = sy;
     sx = std::min(sx, max_cache_side / std::max(area.width, 1e-9));
     sy = std::min(sy, max_cache_side / std::max(area.height, 1e-9));
-    cached_image out;
     out.scale_x = sx;
     out.scale_y = sy;
     const int w = int(std::ceil(area.width * sx)) + 2 + 2 * padding;
@@ -157,18 +159,22 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
         const bool settled = same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy);
+        auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
-            cc = blank_for(ink, sx, sy, 0);
             rc.tinted = {};
-            if (!cc.image.isNull()) {
-                QPainter ip(&cc.image);
-                ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                                  QPainter::SmoothPixmapTransform);
-                ip.setTransform(
-                    QTransform(cc.scale_x, 0, 0, cc.scale_y, -cc.origin.x() * cc.scale_x, -cc.origin.y() * cc.scale_y));
-                n.paint_content(ip);
+            if (!shared || !shared->find_look(sx, sy, cc)) {
+                cc = blank_for(ink, sx, sy, 0);
+                if (!cc.image.isNull()) {
+                    QPainter ip(&cc.image);
+                    ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                      QPainter::SmoothPixmapTransform);
+                    ip.setTransform(QTransform(cc.scale_x, 0, 0, cc.scale_y, -cc.origin.x() * cc.scale_x,
+                                               -cc.origin.y() * cc.scale_y));
+                    n.paint_content(ip);
+                }
+                ++counters_store.content_renders;
+                if (shared) shared->keep_look(cc);
             }
-            ++counters_store.content_renders;
         } else if (auto* s = n.stage_of()) {
             s->mark_dirty();
         }

@@ -13,6 +13,17 @@ class QPainter;
 namespace korvel {
 
 struct paint_counters;
+struct cached_image;
+
+// A node whose look is the same as that of other nodes (the pieces of one
+// library clip in every clip made from it) shares its cached images with them.
+class shared_look {
+public:
+    virtual ~shared_look() = default;
+    // A look already drawn at that device scale, if any.
+    virtual bool find_look(double scale_x, double scale_y, cached_image& out) const = 0;
+    virtual void keep_look(const cached_image& look) = 0;
+};
 
 class painter {
 public:

@@ -14,6 +14,8 @@ struct cached_image {
     QPointF origin;      // top-left of the image in the node's coordinates
     double scale_x = 0;  // device pixels per node unit when it was made
     double scale_y = 0;
+    double asked_x = 0;  // the scale it was asked for, before any cap on its size
+    double asked_y = 0;
     bool valid() const { return !image.isNull() || scale_x > 0; }
     void reset() { *this = {}; }
 };

@@ -45,8 +45,8 @@ public:
     void pointer_up(point p);
     // A press and a release at one point.
     void click_at(point p);
-    // Wheel steps away from the user, to the node under the pointer (the
-    // device's gestures turn them into zooming).
+    // Wheel steps away from the user, raised as a wheel event at the node under
+    // the pointer; the device's gestures turn it into a pinch in gesture mode.
     void wheel(point p, double steps);
     // A key: the back key goes to the stage; others to the focus, bubbling to the stage.
     void key_down(enum key k, const QString& text = {}, bool shift = false);

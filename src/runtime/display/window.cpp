@@ -3,6 +3,7 @@
 #include "runtime/core/application.h"
 #include "runtime/core/guard.h"
 #include "runtime/core/platform.h"
+#include "runtime/device/gestures.h"
 #include "runtime/device/life_cycle.h"
 #include "runtime/display/gui.h"
 #include "runtime/display/stage_view_impl.h"
@@ -24,6 +25,8 @@ namespace {
 // The clock catches up at most this much per tick, so that a stall (a debugger,
 // a suspended laptop) does not run hundreds of frames at once.
 constexpr milliseconds max_catch_up_ms = 100;
+// Stage pixels that one wheel step drags with Shift held.
+constexpr double pan_per_wheel_step = 40;
 constexpr int tick_ms = 4;
 
 enum key key_of(int qt_key) {
@@ -112,7 +115,14 @@ protected:
     }
     void wheelEvent(QWheelEvent* e) override {
         const double steps = e->angleDelta().y() / 120.0;
-        guarded("wheel", [&] { app_.stage().wheel(to_stage(e->position()), steps); });
+        // Shift and the wheel stand in for a two-finger drag.
+        const bool pan = e->modifiers() & Qt::ShiftModifier;
+        guarded("wheel", [&] {
+            if (pan)
+                app_.platform().touch_gestures->pan(0, steps * pan_per_wheel_step);
+            else
+                app_.stage().wheel(to_stage(e->position()), steps);
+        });
         schedule_paint();
     }
     void keyPressEvent(QKeyEvent* e) override {

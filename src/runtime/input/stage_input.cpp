@@ -39,7 +39,7 @@ void stage::pointer_down(point p) {
     auto* field = dynamic_cast<text_field*>(hit);
     if (field && field->editable()) {
         set_focus(field);
-        field->set_caret(int(field->text().size()));
+        field->set_caret(field->index_at(field->global_to_local(p)));
     } else if (focus_) {
         set_focus(nullptr);
     }

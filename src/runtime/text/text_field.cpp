@@ -337,6 +337,23 @@ void text_field::set_selection(int anchor, int caret) {
     invalidate();
 }
 
+int text_field::index_at(point local) const {
+    const auto& d = *layout_;
+    if (d.lines.empty()) return 0;
+    const double offset = scroll_ <= 1 ? 0 : d.lines[std::size_t(scroll_ - 1)].y - text_gutter;
+    const double y = local.y + offset;
+    std::size_t pick = d.lines.size() - 1;
+    for (std::size_t i = 0; i < d.lines.size(); ++i)
+        if (y < d.lines[i].y + d.lines[i].height) {
+            pick = i;
+            break;
+        }
+    const auto& l = d.lines[pick];
+    const QTextLine line = d.paragraphs[std::size_t(l.paragraph)]->lineAt(l.index);
+    const int at = d.starts[std::size_t(l.paragraph)] + line.xToCursor(local.x);
+    return std::clamp(at, 0, int(text_.size()));
+}
+
 QString text_field::selected_text() const { return text_.mid(selection_begin(), selection_end() - selection_begin()); }
 
 bool text_field::allowed(QChar c) const {

@@ -46,6 +46,8 @@ public:
     // Text in the HTML subset; text() then gives it without the tags.
     void set_html(const QString& html);
     bool is_html() const { return html_; }
+    // The text as drawn: masked for a password, with input-method text at the caret.
+    QString shown_text() const;
 
     // ---- look ----
     const text_format& format() const { return format_; }
@@ -104,6 +106,8 @@ public:
     int selection_begin() const { return std::min(anchor_, caret_); }
     int selection_end() const { return std::max(anchor_, caret_); }
     QString selected_text() const;
+    // The caret position nearest a point in the field's own coordinates.
+    int index_at(point local) const;
     // Types text at the caret, replacing the selection, as the player would.
     void type(const QString& text);
     // Handles one key while focused; returns whether the field used it.
@@ -132,7 +136,6 @@ private:
     void relayout();
     void fit_box();
     bool allowed(QChar c) const;
-    QString shown_text() const;
     int caret_line() const;
     void blink(bool restart);
 

@@ -5,6 +5,7 @@
 #include "runtime/display/clip.h"
 #include "runtime/core/application.h"
 #include "runtime/display/clip_template.h"
+#include "runtime/display/paint_stats.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 #include "runtime/text/text_field.h"
@@ -173,6 +174,23 @@ TEST(ClipRules, ShippedClipsKeepTheRules) {
         ++checked;
     }
     RecordProperty("clips", checked);
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(ClipTest, ClipsOfOneNameShareTheirDrawnLook) {
+    stage_view view(app->stage(), 480, 800);
+    app->stage().add<clip>("mc_spinner")->stop();
+    reset_paint_counters();
+    view.paint();
+    const int one = paint_counters_now().content_renders;
+    for (int i = 0; i < 5; ++i) app->stage().add<clip>("mc_spinner")->move_to(20 * i, 40);
+    view.paint();
+    EXPECT_EQ(paint_counters_now().content_renders, one) << "five more at the same scale draw nothing new";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QWindow>
 
 namespace korvel {
@@ -51,6 +52,16 @@ TEST(Window, TakesRealClicksAndKeys) {
     EXPECT_EQ(backs, 1);
     EXPECT_GT(w.frames_painted(), 0);
     EXPECT_GT(app.time().now(), 0) << "the real clock drove the game";
+
+    // A window of another shape shows the whole stage, scaled to fit and centred.
+    qw->resize(700, 500);
+    waited.restart();
+    while (waited.elapsed() < 500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QImage shown = qw->screen()->grabWindow(qw->winId()).toImage();
+    if (qEnvironmentVariableIsSet("KORVEL_SHEET")) shown.save(qEnvironmentVariable("KORVEL_SHEET") + "-window.png");
+    ASSERT_EQ(shown.width(), 700);
+    EXPECT_EQ(shown.pixel(350, 250) & 0xFFFFFF, 0x3FA7FFu) << "the stage in the middle";
+    EXPECT_EQ(shown.pixel(20, 250) & 0xFFFFFF, 0x000000u) << "bars at the sides";
     w.close();
 }
 

@@ -126,6 +126,11 @@ TEST_F(TextTest, EditingWithCaretSelectionLimitsAndPassword) {
     app.stage().input_method({}, QString::fromUtf8("ñ"));
     EXPECT_EQ(f->text(), QString::fromUtf8("aZ12!ñ"));
 
+    app.stage().click_at({1, 10});
+    EXPECT_EQ(f->caret(), 0) << "a press puts the caret where it lands";
+    app.stage().click_at({199, 10});
+    EXPECT_EQ(f->caret(), int(f->text().size()));
+
     app.stage().click_at({400, 700});
     EXPECT_FALSE(f->focused());
     app.stage().key_down(key::other, "q");

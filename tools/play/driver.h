@@ -1,0 +1,95 @@
+#pragma once
+// The driver runs the real game without a window, on the virtual clock, as
+// fast as it can. It reads one command a line and answers each with one line
+// of JSON: {"ok": true, ...} or {"ok": false, "error": "..."}.
+
+#include "play/script_line.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QTemporaryDir;
+
+namespace korvel {
+class application;
+class node;
+class stage_view;
+struct point;
+}  // namespace korvel
+
+namespace korvel::play {
+
+struct driver_options {
+    int width = 480;
+    int height = 800;
+    QString storage_dir;  // empty: a new temporary folder
+    std::uint64_t seed = 1;
+    QString device = QStringLiteral("desktop");  // desktop, android or ios
+    QString web;                                 // base address of the web services; empty: off line
+    QString game_server;                         // HOST:PORT
+};
+
+// What the driver needs of the game above the runtime: the shell starts it,
+// routes screens, and plays the game's own commands (guest, order, make,
+// serve). The game registers one; without it the driver runs a bare stage.
+class game_hooks {
+public:
+    virtual ~game_hooks() = default;
+    // Builds the game on the application's stage.
+    virtual void start(application& app) = 0;
+    // The id of the screen shown now.
+    virtual QString screen() const = 0;
+    // Asks the shell for a screen; false when the id names none.
+    virtual bool route(const QString& screen_id) = 0;
+    // Whether pressing this node would confirm leaving the application.
+    virtual bool confirms_exit(const node* n) const = 0;
+    // The game's own commands, by name (guest, order, make, serve...).
+    using command = std::function<QJsonObject(const std::vector<script_arg>&, class driver&)>;
+    virtual std::map<QString, command> commands() = 0;
+};
+
+class driver {
+public:
+    driver(driver_options options, std::unique_ptr<game_hooks> game = nullptr);
+    ~driver();
+
+    // Runs one command; the reply always holds "ok".
+    QJsonObject run(const script_line& line);
+    // Parses and runs one line of text; nullopt for blank and comment lines.
+    std::optional<QJsonObject> run_text(const QString& text);
+    // Whether any command has failed so far.
+    bool failed() const { return failed_; }
+    application& app() { return *app_; }
+    // Advances the game's time in frame steps, painting what changed and giving
+    // sockets time while a request is in flight.
+    void wait(double ms);
+    // Where a target lies on the stage, or an error text.
+    std::optional<point> resolve(const std::vector<script_arg>& args, std::size_t at, QString* error);
+    // Presses and releases at a stage point, one frame apart.
+    void tap(point p);
+
+private:
+    using handler = std::function<QJsonObject(const std::vector<script_arg>&)>;
+    void add_commands();
+    void add_pointer_commands();
+    void add_report_commands();
+    void add_monkey();
+    node* find_target(const script_arg& target) const;
+    QJsonObject monkey(int inputs);
+
+    driver_options options_;
+    std::unique_ptr<QTemporaryDir> temporary_storage_;
+    std::unique_ptr<application> app_;
+    std::unique_ptr<stage_view> view_;
+    std::unique_ptr<game_hooks> game_;
+    std::map<QString, handler> commands_;
+    bool failed_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace korvel::play
