@@ -1,0 +1,65 @@
+#pragma once
+// What the player holds at the bar. Every hand tool (bottle, soda gun,
+// squeeze, the bar tools) and every recipient acting as a tool offers this
+// interface; the tools manager and the game controller use it without
+// knowing the class. A tool reports through ON_UPDATE with an _actions_info,
+// and while it pours through ON_SHOW_POUR_PROGRESS; in the recipe manager it
+// asks for amounts through ON_SHOW_AMOUNT_PICKER.
+
+#include "_module_game/_ai/_contents_item.h"
+#include "_module_game/_ai/_detector_report.h"
+#include "_module_game/_ai/_module_game_elements.h"
+#include "runtime/core/object.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace korvel {
+
+class _action_pour;
+class _recipient;
+
+// The argument of a tool method that the view names: a content id, a
+// recipient slot id (-1: dropped outside every recipient), or nothing.
+using tool_argument = std::variant<std::monostate, QString, int>;
+
+struct pour_progress {
+    double _action_time = 0;
+};
+
+struct amount_picker_request {
+    QStringList _actions;
+    QString _tool;
+    QString _item;
+};
+
+class _hand_tool : public object {
+public:
+    // The tool id ("#_BOOTLE", "#_SPOON", "#_GLASS"...).
+    virtual const QString& tool() const = 0;
+    // The record the tool was made from.
+    virtual element_ptr get_info() const = 0;
+    // The content id the tool adds, or none (spoon, muddler, recipients).
+    virtual std::optional<QString> get_content_name() const = 0;
+    // Called when another tool replaces this one: a hand tool goes.
+    virtual void release_tool() { destroy(); }
+    // A detector's report, or in the recipe manager the picked amount.
+    virtual void update_action(const detector_report&) {}
+    // Recipe manager: asks for the amount picker of the tool's action.
+    virtual void _get_amount_picker(const QString& /*action*/ = {}) {}
+    // The pour detector of a pouring tool, else null.
+    virtual _action_pour* pour_action() { return nullptr; }
+    // Splits a running pour: its amount so far is reported and a new one starts.
+    virtual void force_stop_pouring() {}
+    // Calls the method that the view names; false when the tool has none.
+    virtual bool call(const QString& function, const tool_argument& argument) = 0;
+    // This tool as a recipient, or null for a hand tool.
+    virtual _recipient* as_recipient() { return nullptr; }
+};
+
+// Raises the action result of a tool.
+void raise_action(_hand_tool& tool, _actions_info info);
+
+}  // namespace korvel
