@@ -98,8 +98,8 @@ void _picker_circular_ui::build_column(int i, double x) {
     cell(0, filler_);
     const double f = layout::smaller();
     const int F = layout::round_px(s._item_font_size * f), S = layout::round_px(s._item_sub_font_size * f);
-    const text_align align = std::size_t(i) < s._slider_text_align.size() ? s._slider_text_align[std::size_t(i)]
-                                                                           : text_align::left;
+    const text_align align =
+        std::size_t(i) < s._slider_text_align.size() ? s._slider_text_align[std::size_t(i)] : text_align::left;
     const double design_w = std::size_t(i) < s._slider_width.size() ? s._slider_width[std::size_t(i)] : 100;
     for (std::size_t k = 0; k < items.size(); ++k) {
         const double y = filler_ + double(k) * h_;
@@ -132,11 +132,11 @@ void _picker_circular_ui::build_frame() {
                              .to = {0, y0 + H_}};
     };
     auto* shade = add<shape>();
-    shade->fill(gradient_fill{.type = gradient_fill::kind::linear,
-                              .stops = {{0, 0x000000, 1}, {50.0 / 255, 0x000000, 0}, {200.0 / 255, 0x000000, 0},
-                                        {1, 0x000000, 1}},
-                              .from = {0, top_},
-                              .to = {0, top_ + H_}});
+    shade->fill(gradient_fill{
+        .type = gradient_fill::kind::linear,
+        .stops = {{0, 0x000000, 1}, {50.0 / 255, 0x000000, 0}, {200.0 / 255, 0x000000, 0}, {1, 0x000000, 1}},
+        .from = {0, top_},
+        .to = {0, top_ + H_}});
     shade->draw_rect(left_, top_, W_, H_);
     shade->set_mouse_enabled(false);
 
