@@ -315,6 +315,14 @@ void _tools_manager::handler_recipe_manager_action(const _recipe_manager_action&
     }
 }
 
+void _tools_manager::_update_ui_actions(const _actions_info& action) {
+    dispatch_custom(*this, ON_ACTION_UPDATE, _action_update{action});
+}
+
+void _tools_manager::_update_ui_actual_tool(const element_ptr& properties) {
+    dispatch_custom(*this, ON_ACTUAL_TOOL_UPDATE, _actual_tool_update{properties});
+}
+
 void _tools_manager::on_destroy() {
     if (auto* tool = actual_.get()) {
         tool->off_owner(this);
