@@ -1,0 +1,204 @@
+#include "studio/_components/_scrollList/ScrollList.h"
+
+#include "runtime/core/application.h"
+#include "runtime/display/shape.h"
+#include "runtime/display/stage.h"
+#include "runtime/motion/tween.h"
+#include "studio/_components/_scrollList/_list_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+namespace {
+milliseconds now() { return application::current().time().now(); }
+constexpr double panel_alpha = 0.7;
+}  // namespace
+
+ScrollList::ScrollList(scroll_list_specs specs) : specs_(std::move(specs)) { enabled_ = specs_._enabled; }
+
+void ScrollList::on_added_to_stage() {
+    if (built_) return;
+    built_ = true;
+    view_w_ = layout::across(specs_._width);
+    view_h_ = layout::down(specs_._height);
+    panel_ = add<shape>();
+    panel_->set_name(QStringLiteral("_panel"));
+    panel_->fill(0x000000, panel_alpha);
+    panel_->draw_rect(0, 0, view_w_, view_h_);
+
+    holder_ = add<node>();
+    holder_->set_name(QStringLiteral("_rows"));
+    for (int i = 0; i < int(specs_._data.size()); ++i) add_row(build_row(i, specs_._data[std::size_t(i)]), i);
+    const double row_h = _item_list.empty() ? 0 : std::trunc(_item_list.front()->height());
+    for (int i = 0; i < int(_item_list.size()); ++i) {
+        _item_list[std::size_t(i)]->set_y(i * row_h);
+        _item_list[std::size_t(i)]->set_visible(false);
+    }
+
+    mask_ = add<shape>();
+    mask_->set_name(QStringLiteral("_mask"));
+    mask_->fill(0x000000);
+    mask_->draw_rect(0, 0, view_w_, view_h_);
+    holder_->set_mask(mask_);
+    on(pointer_events::DOWN, this, &ScrollList::on_press);
+    show_rows_in_view();
+}
+
+own<node> ScrollList::build_row(int position, const _list_row_data& entry) {
+    const row_template& t = specs_._item_template;
+    if (t.make) {
+        row_build build{._data = entry, ._item_mode = specs_._item_mode};
+        if (t.name == recipe_book_row_name) build._data._idx = position;
+        return t.make(build);
+    }
+    return make<ScrollListItem>(list_item_specs{._idx = position,
+                                                ._label = entry._label,
+                                                ._width = specs_._width - 2,
+                                                ._row_height = specs_._row_height,
+                                                ._textfield = specs_._textfield,
+                                                ._bg = specs_._bg});
+}
+
+void ScrollList::add_row(own<node> row, int position) {
+    node* raw = row.get();
+    raw->on(ON_CLICK, this, &ScrollList::on_row_click);
+    holder_->add_child(std::move(row));
+    position = std::clamp(position, 0, int(_item_list.size()));
+    _item_list.insert(_item_list.begin() + position, raw);
+}
+
+void ScrollList::on_row_click(_customEvent& e) { pass_on(*this, e); }
+
+void ScrollList::add_item_to_list(const _list_row_data& data, int idx) {
+    if (!built_ || !lobby_rows() || !specs_._item_template.make) return;
+    add_row(build_row(idx, data), idx);
+    restack();
+}
+
+std::optional<found_row> ScrollList::find_item(const QString& user_name) const {
+    if (!lobby_rows()) return std::nullopt;
+    std::optional<found_row> found;
+    for (int i = 0; i < int(_item_list.size()); ++i) {
+        auto* row = dynamic_cast<_scroll_list_row*>(_item_list[std::size_t(i)]);
+        if (row && row->_data()._label == user_name) found = found_row{i, row};
+    }
+    return found;
+}
+
+void ScrollList::remove_item_from_list(const QString& user_name) {
+    if (auto found = find_item(user_name)) removeListItem(found->_idx);
+}
+
+void ScrollList::removeListItem(int index) {
+    if (index < 0 || index >= int(_item_list.size())) return;
+    node* row = _item_list[std::size_t(index)];
+    _item_list.erase(_item_list.begin() + index);
+    row->off_owner(this);
+    removed_.push_back(holder_->remove_child(row));
+    restack();
+}
+
+void ScrollList::restack() {
+    for (int i = 0; i < int(_item_list.size()); ++i) {
+        node* row = _item_list[std::size_t(i)];
+        row->set_y(i * row->height());
+    }
+    first_shown_ = last_shown_ = 0;
+    for (node* row : _item_list) row->set_visible(false);
+    show_rows_in_view();
+    tween::to(holder_, 1, {.y = 0, .ease = ease::back_out, .on_update = [self = handle<ScrollList>(this)] {
+                               if (auto* s = self.get()) s->show_rows_in_view();
+                           }});
+}
+
+void ScrollList::_enabled(bool on) {
+    enabled_ = on;
+    if (!on && dragging_) stop_listening();
+}
+
+double ScrollList::pointer_y() const { return global_to_local(stage_of()->pointer()).y; }
+
+void ScrollList::on_press(pointer_event&) {
+    if (!enabled_ || !holder_) return;
+    tween::kill_of(holder_);
+    stage* st = stage_of();
+    if (!st) return;
+    y_axis_.press(pointer_y(), holder_->y(), holder_->height(), view_h_, now());
+    dragging_ = true;
+    if (specs_._catch_action == id::MIXTO)
+        st->on(pointer_events::MOVE, this, &ScrollList::on_move);
+    else
+        on(pointer_events::MOVE, this, &ScrollList::on_move);
+    st->on(pointer_events::UP, this, &ScrollList::on_release);
+}
+
+void ScrollList::on_move(pointer_event&) {
+    if (!enabled_ || !dragging_ || !on_stage()) return;
+    const double position = y_axis_.follow(pointer_y(), 0, -y_axis_.overlap);
+    holder_->set_y(position);
+    y_axis_.sample(position, now());
+    show_rows_in_view();
+}
+
+void ScrollList::stop_listening() {
+    dragging_ = false;
+    off(pointer_events::MOVE, this, &ScrollList::on_move);
+    if (auto* st = stage_of()) {
+        st->off(pointer_events::MOVE, this, &ScrollList::on_move);
+        st->off(pointer_events::UP, this, &ScrollList::on_release);
+    }
+}
+
+void ScrollList::on_release(pointer_event&) {
+    if (!enabled_ || !dragging_) return;
+    stop_listening();
+    const double position = holder_->y();
+    throw_vars vars = throw_with(list_throw, y_axis_.velocity(position, now()), -y_axis_.overlap, 0);
+    const handle<ScrollList> self(this);
+    vars.on_update = [self] {
+        if (auto* s = self.get()) s->show_rows_in_view();
+    };
+    vars.on_complete = [self] {
+        if (auto* s = self.get()) {
+            s->holder_->set_y(std::trunc(s->holder_->y()));
+            s->show_rows_in_view();
+        }
+    };
+    throw_node(holder_, tween_property::y, std::move(vars));
+}
+
+void ScrollList::show_rows_in_view() {
+    if (!holder_) return;
+    const int n = int(_item_list.size());
+    const double row_h = n ? _item_list.front()->height() : 0;
+    int first = 0, last = n;
+    if (row_h > 0) {
+        const double top = -holder_->y();
+        first = std::clamp(int(std::floor(top / row_h)), 0, n);
+        last = std::clamp(int(std::ceil((top + view_h_) / row_h)), first, n);
+    }
+    for (int i = first_shown_; i < last_shown_; ++i)
+        if (i < first || i >= last) _item_list[std::size_t(i)]->set_visible(false);
+    for (int i = first; i < last; ++i)
+        if (i < first_shown_ || i >= last_shown_) _item_list[std::size_t(i)]->set_visible(true);
+    first_shown_ = first;
+    last_shown_ = last;
+}
+
+void ScrollList::on_destroy() {
+    if (holder_) tween::kill_of(holder_);
+    stop_listening();
+    off_owner(this);
+    for (node* row : _item_list) {
+        row->off_owner(this);
+        row->destroy();
+    }
+    _item_list.clear();
+    for (auto& row : removed_) row->destroy();
+    removed_.clear();
+    remove_children();
+    _graphics::on_destroy();
+}
+
+}  // namespace korvel
