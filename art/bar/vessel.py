@@ -310,7 +310,8 @@ class Vessel:
         """The bowl's inside, seen through the mouth: what the drink may fill."""
         ry = self.rim_ry
         mouth = ellipse(self.cx, ry, self.inner_hw(ry), max(1.0, ry - 1), fill=MASK_FILL)
-        return g(mouth, path(self.inner_outline(top=ry), fill=MASK_FILL), id="mc_liquid_mask")
+        return g(mouth, path(self.inner_outline(top=ry), fill=MASK_FILL), id="mc_liquid_mask",
+                 data_masks="mc_liquid_content mc_liquid_content_wave")
 
     @staticmethod
     def layer(name, y=0):

@@ -7,6 +7,7 @@
 #include "runtime/device/accelerometer.h"
 #include "runtime/device/gestures.h"
 #include "runtime/device/identity.h"
+#include "runtime/display/clip.h"
 #include "runtime/display/gui.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
@@ -174,7 +175,9 @@ node* driver::find_target(const script_arg& target) const {
     } else if (target.what == script_arg::kind::name) {
         each_node(s, [&](node& n) {
             if (found || !shown(&n)) return;
-            if (n.name() == target.value || n.describe() == target.value) found = &n;
+            auto* c = dynamic_cast<clip*>(&n);
+            if (n.name() == target.value || n.describe() == target.value || (c && c->library_name() == target.value))
+                found = &n;
         });
     }
     return found;

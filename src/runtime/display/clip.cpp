@@ -98,6 +98,7 @@ void clip::build() {
     if (!template_) return;
     for (const auto& item : template_->common) add_child(make_item(item));
     show_frame(1);
+    wire_masks();
     if (total_frames() > 1 && !template_->labelled) play();
 }
 
@@ -161,6 +162,21 @@ void clip::show_frame(int frame) {
         if (!n) n = make_item(item);
         frame_nodes_.emplace_back(add_child(std::move(n)));
     }
+    if (!first) wire_masks();
+}
+
+void clip::wire_masks() {
+    if (!template_) return;
+    auto wire = [this](const std::vector<clip_item>& items) {
+        for (const auto& item : items) {
+            if (!item.part || item.part->masks.isEmpty()) continue;
+            node* mask = child_named(item.part->name);
+            for (const QString& masked : item.part->masks)
+                if (node* target = child_named(masked)) target->set_mask(mask);
+        }
+    };
+    wire(template_->common);
+    if (!template_->frames.empty()) wire(template_->frames[std::size_t(frame_ - 1)].items);
 }
 
 int clip::frame_of(const QString& label) {

@@ -63,6 +63,7 @@ private:
     void build();
     static own<node> make_item(const clip_item& item);
     void show_frame(int frame);
+    void wire_masks();
     int frame_of(const QString& label);
     void tick(milliseconds dt);
 

@@ -95,7 +95,8 @@ bool is_named(const element& e) {
 }
 
 int frame_number(const element& e) {
-    static const QRegularExpression re(QStringLiteral("^frame_(\\d+)$"));
+    // "frame_2", or "<part>_frame_2" where one file holds the frames of several parts.
+    static const QRegularExpression re(QStringLiteral("^(?:.+_)?frame_(\\d+)$"));
     const auto m = re.match(e.get(QStringLiteral("id")));
     return m.hasMatch() && e.tag == QLatin1String("g") ? m.captured(1).toInt() : 0;
 }
@@ -263,6 +264,7 @@ private:
         auto p = std::make_shared<part_spec>();
         p->name = e.get(QStringLiteral("id"));
         p->place = place;
+        p->masks = e.get(QStringLiteral("data-masks")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (e.tag == QLatin1String("text")) {
             p->is_text = true;
             text_format& f = p->format;

@@ -37,6 +37,8 @@ struct part_spec {
     QString text;
     rect box;
     std::shared_ptr<const clip_template> content;  // other parts
+    // Sibling parts that this part masks (its `data-masks` ids); a mask is not drawn.
+    QStringList masks;
 };
 
 struct clip_item {

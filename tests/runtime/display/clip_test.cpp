@@ -42,6 +42,18 @@ const char* spinner_svg =
   <g id="frame_3"><rect width="10" height="10" fill="#030303"/></g>
 </svg>)svg";
 
+// A vessel: a liquid and its surface masked by the bowl's inside, and a
+// mark part with frames of its own, in both ways the artists write them.
+const char* vessel_svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+  <rect id="mc_liquid_content" x="0" y="0" width="100" height="100" fill="#ff0000"/>
+  <rect id="mc_liquid_content_wave" x="0" y="40" width="100" height="4" fill="#ffff00"/>
+  <path id="mc_liquid_mask" data-masks="mc_liquid_content mc_liquid_content_wave" d="M20 0 L80 0 L50 90 Z" fill="#ffffff"/>
+  <g id="mc_try_it"><g id="frame_1" data-label="_idle"><circle r="5" fill="#111111"/></g>
+    <g id="frame_2" data-label="_ok"><circle r="5" fill="#00ff00"/></g></g>
+  <g id="mc_knob"><g id="mc_knob_frame_1" data-label="_off"><circle r="5" fill="#222222"/></g>
+    <g id="mc_knob_frame_2" data-label="_on"><circle r="5" fill="#00ff00"/></g></g>
+</svg>)svg";
+
 struct ClipTest : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<application> app;
@@ -49,6 +61,7 @@ struct ClipTest : ::testing::Test {
         QDir().mkpath(dir.path() + "/_assets/_clips");
         write("mc_button", button_svg);
         write("mc_spinner", spinner_svg);
+        write("mc_vessel", vessel_svg);
         application_options o;
         o.app_dir = dir.path();
         app = std::make_unique<application>(o);
@@ -191,6 +204,44 @@ TEST_F(ClipTest, ClipsOfOneNameShareTheirDrawnLook) {
     for (int i = 0; i < 5; ++i) app->stage().add<clip>("mc_spinner")->move_to(20 * i, 40);
     view.paint();
     EXPECT_EQ(paint_counters_now().content_renders, one) << "five more at the same scale draw nothing new";
+}
+
+TEST_F(ClipTest, PartsWithFramesStandStillAndMasksCoverTheirSiblings) {
+    auto* vessel = app->stage().add<clip>("mc_vessel");
+    for (const char* name : {"mc_try_it", "mc_knob"}) {
+        clip* part = vessel->clip_named(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->total_frames(), 2) << name;
+        EXPECT_FALSE(part->playing()) << name << " has labelled frames";
+    }
+    vessel->clip_named("mc_knob")->goto_and_stop("_on");
+    EXPECT_EQ(vessel->clip_named("mc_knob")->current_frame(), 2);
+    node* mask = vessel->child_named("mc_liquid_mask");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(vessel->child_named("mc_liquid_content")->mask(), mask);
+    EXPECT_EQ(vessel->child_named("mc_liquid_content_wave")->mask(), mask);
+    // Outside the bowl the liquid is cut away; inside it shows, and the mask itself is not drawn.
+    const bitmap b = draw_to_bitmap(*vessel, rect{0, 0, 100, 100}, 1.0);
+    EXPECT_EQ(b.pixel(5, 5) >> 24, 0u) << "liquid outside the bowl";
+    EXPECT_EQ(b.pixel(50, 20) & 0xFFFFFF, 0xFF0000u) << "liquid inside the bowl, not the white mask";
+}
+
+// Every shipped vessel masks its liquid and surface with the inside of its bowl.
+TEST(ShippedClips, VesselsMaskTheirLiquidWithTheBowl) {
+    application app;
+    const QDir clips(QDir(app.options().app_dir).filePath("_assets/_clips"));
+    const QStringList vessels = clips.entryList({"mc_ui_recipient_*.svg"}, QDir::Files);
+    if (vessels.isEmpty()) GTEST_SKIP() << "no clips built";
+    for (const QString& file : vessels) {
+        auto* vessel = app.stage().add<clip>(file.chopped(4));
+        node* mask = vessel->child_named("mc_liquid_mask");
+        if (!mask) continue;
+        for (const char* liquid : {"mc_liquid_content", "mc_liquid_content_wave"}) {
+            node* part = vessel->child_named(liquid);
+            ASSERT_NE(part, nullptr) << file.toStdString() << " " << liquid;
+            EXPECT_EQ(part->mask(), mask) << file.toStdString() << " " << liquid;
+        }
+    }
 }
 
 }  // namespace
