@@ -35,7 +35,8 @@ void _order_clock_ui::on_added_to_stage() {
                                              ._label = QStringLiteral("00:00"),
                                              ._width = 60,
                                              ._height = 20});
-    label_->set_x(-label_->width() / 2);
+    // The time reads above the order name, which starts just below the clock.
+    label_->move_to(-label_->width() / 2, -label_->height());
 }
 
 void _order_clock_ui::_start() {

@@ -85,6 +85,8 @@ void _rotation_amount_display_ui::_set_label(const QString& text) {
     inactivity_deadline_ = time.now() + 1000;
 }
 
+QString _rotation_amount_display_ui::_label_text() const { return label_ ? label_->_text() : pending_text_; }
+
 void _rotation_amount_display_ui::check_deadline() {
     if (!inactivity_deadline_ || application::current().time().now() <= *inactivity_deadline_) return;
     deadline_check_->cancel();

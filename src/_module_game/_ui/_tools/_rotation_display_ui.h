@@ -40,6 +40,8 @@ public:
     // Shows the text and closes the bubble 1 s from now unless labelled again.
     void _set_label(const QString& text);
     node* _display() const { return display_.get(); }
+    // The text shown.
+    QString _label_text() const;
 
 protected:
     void on_added_to_stage() override;
