@@ -9,7 +9,9 @@
 #include "_module_game/_ai/_hand_tool.h"
 #include "_module_game/_ai/_module_game_elements.h"
 #include "_module_game/_ai/_recipe_records.h"
+#include "_screen_holder.h"
 #include "runtime/core/object.h"
+#include "studio/_messagebox/_messagebox_request.h"
 
 #include <QString>
 #include <QStringList>
@@ -145,32 +147,6 @@ struct _delivery_result {
     bool _previous_trash = false;
     recipe_log_ptr _log;
     QString _score = QStringLiteral("0");
-};
-
-// ON_MESSAGEBOX: a game popup by template. The shell shows it and calls the
-// handler once with the popup's answer.
-struct _messagebox_request {
-    handle<object> _container;
-    QString _handler;
-    std::function<void(const _customEvent&)> _call;
-    QString _template;
-    bool _social_btn_enabled = false;
-    QString _facebook_post_message;
-    QString _facebook_post_link;
-};
-
-// ON_TUTORIAL: the pages to show, and what to call when they close.
-struct _tutorial_request {
-    QStringList _tutorial;
-    handle<object> _content;
-    QString _handler;
-    std::function<void(const _customEvent&)> _call;
-    bool _help = false;
-};
-
-// ON_CHANGE_SCREEN.
-struct _change_screen {
-    QString _btn;
 };
 
 // The default dialog with one "OK" button, as the tools manager opens it.

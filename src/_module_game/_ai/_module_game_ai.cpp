@@ -58,8 +58,7 @@ void _module_game_ai::_start() {
             _tutorial_request request;
             request._tutorial = {"mc_tutorial_page_game_mode_career"};
             request._content = this;
-            request._handler = "onCarrierTutorialEvent";
-            request._call = [self](const _customEvent& e) {
+            request._handler = [self](_customEvent& e) {
                 if (self) self->onCarrierTutorialEvent(e);
             };
             dispatch_custom(*this, ON_TUTORIAL, std::move(request));
@@ -283,8 +282,7 @@ void _module_game_ai::start_level() {
     }
     read_round_row();
     dispatch_custom(*this, ON_LOADED_LEVEL_INFO);
-    later(200,
-          [this] { ask_popup("msgBoxLevelInfoHandler", id::LEVEL_INFO, &_module_game_ai::msgBoxLevelInfoHandler); });
+    later(200, [this] { ask_popup(id::LEVEL_INFO, &_module_game_ai::msgBoxLevelInfoHandler); });
 }
 
 void _module_game_ai::read_round_row() {
@@ -295,13 +293,11 @@ void _module_game_ai::read_round_row() {
     if (!rows.empty()) stats._carrier_round_drinks(rows[0][0].to_double());
 }
 
-void _module_game_ai::ask_popup(const QString& handler, const QString& popup_template,
-                                void (_module_game_ai::*callback)(const _customEvent&)) {
+void _module_game_ai::ask_popup(const QString& popup_template, void (_module_game_ai::*callback)(const _customEvent&)) {
     handle<_module_game_ai> self(this);
     _messagebox_request request;
     request._container = this;
-    request._handler = handler;
-    request._call = [self, callback](const _customEvent& e) {
+    request._handler = [self, callback](_customEvent& e) {
         if (self) (self.get()->*callback)(e);
     };
     request._template = popup_template;
@@ -317,9 +313,7 @@ void _module_game_ai::msgBoxLevelInfoHandler(const _customEvent&) {
     if (!destroyed()) later(0, [this] { ask_round_popup(); });
 }
 
-void _module_game_ai::ask_round_popup() {
-    ask_popup("msgBoxRoundInfoHandler", id::ROUND_INFO, &_module_game_ai::msgBoxRoundInfoHandler);
-}
+void _module_game_ai::ask_round_popup() { ask_popup(id::ROUND_INFO, &_module_game_ai::msgBoxRoundInfoHandler); }
 
 void _module_game_ai::msgBoxRoundInfoHandler(const _customEvent&) {
     if (!destroyed()) start_round_ticker();
@@ -329,9 +323,7 @@ void _module_game_ai::end_of_round_check() {
     auto& stats = _actual_game_stats;
     if (stats._carrier_round_drinks_served() < stats._carrier_round_drinks()) return;
     stop_ticker();
-    later(3500, [this] {
-        ask_popup("msgBoxEndRoundlHandler", id::END_ROUND_INFO, &_module_game_ai::msgBoxEndRoundlHandler);
-    });
+    later(3500, [this] { ask_popup(id::END_ROUND_INFO, &_module_game_ai::msgBoxEndRoundlHandler); });
 }
 
 void _module_game_ai::msgBoxEndRoundlHandler(const _customEvent&) {
@@ -348,14 +340,12 @@ void _module_game_ai::msgBoxEndRoundlHandler(const _customEvent&) {
     later(0, [this] { ask_round_popup(); });
 }
 
-void _module_game_ai::ask_end_level_popup() {
-    ask_popup("msgBoxEndLevelHandler", id::END_LEVEL_INFO, &_module_game_ai::msgBoxEndLevelHandler);
-}
+void _module_game_ai::ask_end_level_popup() { ask_popup(id::END_LEVEL_INFO, &_module_game_ai::msgBoxEndLevelHandler); }
 
 void _module_game_ai::msgBoxEndLevelHandler(const _customEvent&) {
     if (destroyed()) return;
     _actual_game_stats._carrier_actual_level(_actual_game_stats._carrier_actual_level() + 1);
-    dispatch_custom(*this, ON_CHANGE_SCREEN, _change_screen{id::SHOW_BONUS_ROUND});
+    dispatch_custom(*this, ON_CHANGE_SCREEN, _change_screen_request{id::SHOW_BONUS_ROUND});
 }
 
 // ---- teardown ----

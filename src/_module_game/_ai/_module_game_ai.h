@@ -87,8 +87,7 @@ private:
 
     void start_level();
     void read_round_row();
-    void ask_popup(const QString& handler, const QString& popup_template,
-                   void (_module_game_ai::*callback)(const _customEvent&));
+    void ask_popup(const QString& popup_template, void (_module_game_ai::*callback)(const _customEvent&));
     void ask_round_popup();
     void ask_end_level_popup();
     void end_of_round_check();

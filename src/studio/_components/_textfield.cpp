@@ -1,5 +1,6 @@
 #include "studio/_components/_textfield.h"
 
+#include "runtime/display/shape.h"
 #include "runtime/text/text_field.h"
 #include "studio/_util_functions.h"
 
@@ -9,6 +10,9 @@
 namespace korvel {
 
 namespace {
+
+// The hairline drawn around a field with a border.
+constexpr rgb BORDER_COLOR = 0x000000;
 
 const _responsive_specs& text_responsive_defaults() {
     static const _responsive_specs d{._enabled = true,
@@ -128,6 +132,11 @@ void _textfield::build_embedded_form() {
     if (specs_._force_height && field_->height() <= specs_._font_size) {
         field_->set_auto_size(auto_size::none);
         field_->set_box_height(1.1 * specs_._font_size);
+    }
+    if (specs_._border) {
+        auto* border = add<shape>();
+        border->line(0, BORDER_COLOR);
+        border->draw_rect(0, 0, field_->width(), field_->height());
     }
     set_cache_enabled(true);
 }

@@ -103,15 +103,17 @@ struct bar_game {
         c->on(ON_ACTION_UPDATE, view.get(), [this](event& e) {
             actions.push_back(static_cast<_customEvent&>(e).params_as<_action_update>()._action);
         });
-        c->on(ON_CHANGE_SCREEN, view.get(),
-              [this](event& e) { screens.push_back(static_cast<_customEvent&>(e).params_as<_change_screen>()._btn); });
+        c->on(ON_CHANGE_SCREEN, view.get(), [this](event& e) {
+            screens.push_back(static_cast<_customEvent&>(e).params_as<_change_screen_request>()._btn);
+        });
         c->on(ON_MESSAGEBOX, view.get(), [this](event& e) {
             auto request = static_cast<_customEvent&>(e).params_as<_messagebox_request>();
             popups.push_back(request);
             if (!answer_popups) return;
             // The shell shows the popup and the player answers it a moment later.
             app->time().after(view.get(), 500, [request] {
-                if (request._call) request._call(_customEvent(ON_MESSAGEBOX_PRESS_BUTTON));
+                _customEvent answer(ON_MESSAGEBOX_PRESS_BUTTON);
+                if (request._handler) request._handler(answer);
             });
         });
     }

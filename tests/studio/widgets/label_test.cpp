@@ -116,5 +116,15 @@ TEST_F(label_widget, TheBackgroundAndTextScaleWithTheScreen) {
     EXPECT_EQ(l->_mc_bg()->specs()._radius, (std::vector<double>{8, 8, 32, 32}));
 }
 
+TEST_F(label_widget, AResizedBackgroundIsStretchedToTheLabelsHeight) {
+    auto* l = put<_label_regular>(specs(id::TEXT_CENTER));
+    l->_update_background_size();
+    EXPECT_EQ(l->_mc_bg()->width(), 50) << "a square as high as the label";
+    EXPECT_EQ(l->_mc_bg()->height(), 50);
+    l->_update_background_size({._width = 120});
+    EXPECT_EQ(l->_mc_bg()->width(), 120);
+    EXPECT_EQ(l->_mc_label()->x(), 20) << "laid out again on the new width";
+}
+
 }  // namespace
 }  // namespace korvel
