@@ -25,7 +25,7 @@ constexpr rgb white = 0xFFFFFF;
 
 int share_of(double percent, double of) { return int(std::floor(percent * of / 100)); }
 
-// The popup's content helpers, bound to one popup.
+// Builds a popup's content: its texts and rules, into one holder.
 struct content {
     _messagebox::_messageBox& box;
     node& into;

@@ -9,6 +9,7 @@
 #include "runtime/device/life_cycle.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_graphics.h"
+#include "studio/_language.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,28 @@ TEST(shell_life_cycle, SilenceStaysThroughLeavingAndComingBack) {
     EXPECT_EQ(s.sounds->master_volume(), 0);
     life.activated();
     EXPECT_EQ(s.sounds->master_volume(), 1);
+}
+
+TEST(shell_life_cycle, SpanishAndSilenceChosenInOneRunHoldInTheNext) {
+    testing::game_folder folder;
+    testing::add_shell_texts(folder);
+    for (int run = 0; run < 2; ++run) {
+        application app(folder.options());
+        auto fake = std::make_unique<testing::recording_sounds>();
+        auto* sounds = fake.get();
+        app.platform().sound = std::move(fake);
+        app.stage().add<_korvel>();
+        if (run == 0) {
+            _main_setup::getInstance()._language(2);
+            _main_setup::getInstance()._sound(id::NO);
+            continue;
+        }
+        EXPECT_EQ(_language::_get_text(text::EXITAPPLICATION), QStringLiteral("Cerramos el bar?"));
+        EXPECT_EQ(sounds->master_volume(), 0);
+        app.platform().life->deactivated();
+        app.platform().life->activated();
+        EXPECT_EQ(sounds->master_volume(), 0);
+    }
 }
 
 }  // namespace
