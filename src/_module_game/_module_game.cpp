@@ -52,6 +52,8 @@ std::vector<recipe_id> _module_game::h2h_recipe_ids(const std::vector<int>& offs
     return ids;
 }
 
+_game_elements_catalogue* _module_game::catalogue() const { return elements_ ? &elements_->_game_elements() : nullptr; }
+
 void _module_game::on_added_to_stage() {
     _screen_holder::on_added_to_stage();
     if (started_) return;

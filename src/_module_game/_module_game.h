@@ -37,6 +37,8 @@ public:
     _module_game_ai* _ai() const { return ai_.get(); }
     const QString& _game_mode() const { return game_mode_; }
     const std::vector<recipe_id>& h2h_recipes() const { return h2h_recipes_; }
+    // The element catalogue of this screen, once built.
+    _game_elements_catalogue* catalogue() const;
 
 protected:
     void on_added_to_stage() override;

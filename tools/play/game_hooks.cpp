@@ -38,6 +38,7 @@
 #include "studio/_components/_scrollList/_scroll_action.h"
 #include "studio/_db_manager.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
 #include <functional>
@@ -145,17 +146,21 @@ public:
         wait(16);
     }
     void hold_device(double y) { d_.app().platform().motion_sensor->hold({0, y, 0}); }
-    // A motion of about `ms`, strong enough for the stir, muddle and shake detectors.
+    // A motion of about `ms` as the device's detectors read it: every 500 ms
+    // from the moment the tool came into the hand.
     void jolt(double strong_y, double ms) {
-        const double until = d_.app().time().now() + ms + 500;
-        bool up = true;
-        while (d_.app().time().now() < until) {
-            hold_device(up ? strong_y : -strong_y);
-            up = !up;
-            wait(250);
-        }
+        const double now = d_.app().time().now();
+        const double next = tool_since_ + 500 * (std::floor((now - tool_since_) / 500) + 1);
+        hold_device(strong_y);
+        wait(next - now);
+        const int k = std::max(0, int(std::lround((ms - 900) / 500)));
+        wait(k * 500.0);
         hold_device(1);
-        wait(600);
+        wait(1000);
+    }
+    // When the controller last changed the current tool.
+    void follow_tools() {
+        ai().on(ON_ACTUAL_TOOL_UPDATE, &listener_, [this](event&) { tool_since_ = d_.app().time().now(); });
     }
 
     // ---- the bar ----
@@ -316,7 +321,7 @@ public:
             wait(600);
         }
     }
-    void put_accessory(const QString& type) {
+    void put_accessory(const QString& type, int on) {
         pick_tool(type);
         auto* drag = tool_view<_drag_ui>(type);
         wait_until([&] { return drag->dragger() && drag->copy(); }, 3000, QStringLiteral("the accessory's picture"));
@@ -324,6 +329,7 @@ public:
         press_at(on_stage().pointer());
         release();
         wait(600);
+        if (!slot(on)->accesories().contains(type)) throw cannot(type + QStringLiteral(" did not go on"));
     }
     void take_off(int id, const QString& accessory) {
         _item_recipient_ui* v = slot_view(id);
@@ -402,7 +408,7 @@ public:
         for (const auto& s : batch) {
             if (s._action == bar::SHAKE) {
                 make_current(mixer);
-                put_accessory(bar::SHAKER_TIN);
+                put_accessory(bar::SHAKER_TIN, mixer);
                 jolt(2.0, s._action_time);
                 take_off(mixer, bar::SHAKER_TIN);
             } else if (s._action == bar::BLEND) {
@@ -414,29 +420,16 @@ public:
         }
         if (strain) {
             make_current(mixer);
-            put_accessory(bar::STRAINER);
+            put_accessory(bar::STRAINER, mixer);
         }
         pour_out(mixer, glass);
     }
     element_ptr ingredient(const QString& content) const {
-        for (const auto& e : ai()._tool_manager ? elements().ingredients : element_list{})
-            if (e && e->_content == content) return e;
+        _game_elements_catalogue* c = game() ? game()->catalogue() : nullptr;
+        if (c)
+            for (const auto& e : c->_ingredients._items)
+                if (e && e->_content == content) return e;
         throw cannot(QStringLiteral("no ingredient ") + content);
-    }
-    struct catalogue_view {
-        element_list ingredients;
-    };
-    catalogue_view elements() const {
-        catalogue_view c;
-        auto* area = ui()._area_ingredients();
-        if (!area) return c;
-        for (const auto& item : area->root()._items) collect(item, c.ingredients);
-        return c;
-    }
-    static void collect(const _menu_item& item, element_list& into) {
-        if (item._element_properties) into.push_back(item._element_properties);
-        if (item._sub_menu)
-            for (const auto& sub : item._sub_menu->_items) collect(sub, into);
     }
 
     // The first glass slot with an order.
@@ -446,8 +439,12 @@ public:
         return -1;
     }
     void make_drink(const _recipe_info& recipe, int glass) {
+        if (!slot(glass)->type()) {
+            // A glass slot without a glass answers a press with the glasses menu.
+            tap_slot(glass);
+            choose_glass(recipe._glass_type);
+        }
         make_current(glass);
-        if (!slot(glass)->type()) choose_glass(recipe._glass_type);
         if (slot(glass)->type() != recipe._glass_type) throw cannot(QStringLiteral("the glass was not set"));
         const auto& steps = recipe._steps;
         for (std::size_t i = 0; i < steps.size();) {
@@ -465,7 +462,8 @@ public:
 
     driver& d_;
     _korvel& shell_;
-    int made_slot_ = -1;
+    object listener_;
+    double tool_since_ = 0;
 };
 
 std::optional<recipe_id> recipe_named(const QString& name) {
@@ -542,12 +540,20 @@ private:
                 id = *named;
             }
             const auto recipe = hands.ai().recipes()._load_recipe_pblic(id);
+            hands.follow_tools();
             if (!recipe) return fail(QStringLiteral("the recipe does not load"));
             hands.make_drink(*recipe, glass);
             made_slot_ = glass;
-            QJsonObject r2 = ok();
-            r2["slot"] = glass;
-            return r2;
+            QJsonObject reply = ok();
+            reply["slot"] = glass;
+            QJsonArray content;
+            for (const auto& entry : hands.slot(glass)->_content_list())
+                if (entry)
+                    content.append(entry->_item().value_or(QString()) + QLatin1Char(' ') + entry->_action() +
+                                   QLatin1Char(' ') + QString::number(entry->_action_time()) + QLatin1Char(' ') +
+                                   entry->_modified_by().join(QLatin1Char(',')));
+            reply["content"] = content;
+            return reply;
         });
     }
 

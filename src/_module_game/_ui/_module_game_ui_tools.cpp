@@ -83,7 +83,9 @@ void _module_game_ui::show_tool_for(const element_ptr& properties, object* contr
                        type == bar::MUDDLER || type == bar::SPOON || type == id::ICE || type == bar::SQUEEZE;
     const QString name = known ? type : (properties ? type : gv::DUMMY);
     view->set_name(name);
-    // The picture may come before the holder hears of it: listen first.
+    tool_holder_->add_child(std::move(made));
+    // A picture always arrives later than the call that asked for it; listening
+    // after the view has heard it first places the view as it has built itself.
     const bool waits_for_picture = type == bar::STRAINER || type == bar::SHAKER_TIN || type == bar::UNIT ||
                                    type == bar::BOTTLE || type == id::ICE || type == bar::MUDDLER ||
                                    type == bar::SODA_GUN || type == bar::SPOON;
@@ -91,7 +93,6 @@ void _module_game_ui::show_tool_for(const element_ptr& properties, object* contr
         view->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, &_module_game_ui::place_actual_tool);
         view->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
     }
-    tool_holder_->add_child(std::move(made));
     set_up_close_up(view, type, controller);
     if (!actual_tool_) return;
     if (type == bar::SQUEEZE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER)
