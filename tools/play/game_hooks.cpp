@@ -592,7 +592,9 @@ private:
         });
     }
 
-    QJsonObject serve(const std::vector<script_arg>&, driver& d) {
+    // `serve` takes an optional least accuracy, below which the reply fails.
+    QJsonObject serve(const std::vector<script_arg>& a, driver& d) {
+        const std::optional<double> least = a.empty() ? std::nullopt : a[0].number();
         return at_the_bar(d, [&](bartender& hands) {
             const int glass = made_slot_ >= 0 ? made_slot_ : hands.slot_with_order();
             if (glass < 0) return fail(QStringLiteral("nothing to serve"));
@@ -616,6 +618,10 @@ private:
             reply["accuracy"] = result->_accuracy;
             reply["tips"] = result->_tips.toDouble();
             reply["time_ms"] = d.app().time().now() - started;
+            if (least && result->_accuracy < *least) {
+                reply["ok"] = false;
+                reply["error"] = QStringLiteral("served at %1, below %2").arg(result->_accuracy).arg(*least);
+            }
             return reply;
         });
     }
