@@ -521,6 +521,12 @@ public:
             reply["hit"] = chain;
             return reply;
         };
+        // The language of the texts: 1 English, 2 Spanish, as the settings page stores it.
+        c["language"] = [](const std::vector<script_arg>& a, driver&) {
+            if (a.empty() || !a[0].number()) return fail(QStringLiteral("language takes 1 or 2"));
+            _main_setup::getInstance()._language(int(*a[0].number()));
+            return ok();
+        };
         // The tutorial pages on start ("on" or "off"), as the settings page stores them.
         c["tutorials"] = [](const std::vector<script_arg>& a, driver&) {
             if (a.empty() || (a[0].value != QLatin1String("on") && a[0].value != QLatin1String("off")))
