@@ -37,6 +37,7 @@ class _errors_on_fly_tab;
 class _panel_score_ui;
 class _anim_recipient_score_ui;
 class _tool_view;
+class _item_recipient_ui;
 class _message_box_default;
 class _h2h_link;
 class bitmap;
@@ -151,6 +152,7 @@ private:
     void place_actual_tool(event& e);
     void place(_tool_view* view, const QString& name);
     void set_up_close_up(_tool_view* view, const QString& name, object* controller);
+    void drop_in(_item_recipient_ui* close_up);
     void set_recipe_id_for_recipe_book(const _recipient_update& u);
     void _show_rotation_alert_display();
     void send_h2h(const mpx_message_specs& specs);

@@ -97,6 +97,14 @@ void _module_game_ui::show_tool_for(const element_ptr& properties, object* contr
     if (!actual_tool_) return;
     if (type == bar::SQUEEZE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER)
         place(view, type);
+    if (type == bar::MIXING_GLASS || type == id::GLASS) drop_in(static_cast<_item_recipient_ui*>(view));
+}
+
+void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
+    // After the placement: the glass drops in from above its place.
+    const QString label = close_up->btn_properties() ? close_up->btn_properties()->_label : QString();
+    close_up->_init_animation(label != last_showed_dhp_ ? QStringList{id::GLASS} : QStringList{});
+    last_showed_dhp_ = label;
 }
 
 void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, object* controller) {
@@ -105,8 +113,6 @@ void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, obj
         _recipient* r = current_recipient_of(controller);
         if (r) close_up->_update(whole(r));
         if (auto* picture = close_up->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
-        const QString label = close_up->btn_properties() ? close_up->btn_properties()->_label : QString();
-        close_up->_init_animation(label != last_showed_dhp_ ? QStringList{id::GLASS} : QStringList{});
         close_up->_init_click_to_pour_button();
         // The view carries the 2 s delivery, so that it outlives this close-up.
         handle<_module_game_ui> self = this;
@@ -118,7 +124,6 @@ void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, obj
         close_up->on(ON_UI_RECIPIENT_ACTION, this, &_module_game_ui::handler_recipient_actions_events);
         close_up->on(ON_UI_UPDATE_ACCESORY, this, &_module_game_ui::handler_recipient_actions_events);
         close_up->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
-        last_showed_dhp_ = label;
     } else if (type == bar::BLENDER) {
         auto* blender = static_cast<_blender_ui*>(view);
         _recipient* r = current_recipient_of(controller);
@@ -151,6 +156,17 @@ void _module_game_ui::place(_tool_view* view, const QString& name) {
     if (name == bar::SQUEEZE) {
         view->set_x(view->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_X}));
         view->set_y(view->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_Y}));
+        return;
+    }
+    if (auto* close_up = dynamic_cast<_item_recipient_ui*>(view); close_up && close_up->btn_recipient()) {
+        // A close-up stands by its vessel at rest: accessories dropping in from
+        // above and hidden parts do not move it.
+        const rect rest = close_up->btn_recipient()->bounds_in(view);
+        view->set_x(
+            view->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_X, ._obj_width = rest.width}) -
+            rest.x);
+        view->set_y(view->_get_converted_pos(
+            {._px = QStringLiteral("23%"), ._bound = id::from_B, ._obj_height = rest.y + rest.height}));
         return;
     }
     view->set_x(view->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_X}));
