@@ -170,7 +170,8 @@ void _module_game_ui::_handle_share_get_image(event&) {
     auto picture = std::make_shared<bitmap>(draw_to_bitmap(*copy, rect{0, 0, w, h}, 1.0));
     copy->set_visible(was_visible);
     area_recipients_->destroy_recipient_virtual();
-    const QString name = bottom_bar_ && bottom_bar_->actual_recipe() ? bottom_bar_->actual_recipe()->_name : QString();
+    // The shared recipe's own name, which the working recipe does not take.
+    const QString name = bottom_bar_ ? bottom_bar_->shared_name() : QString();
     const auto& share = game_view_services::current().share;
     if (!share) return;
     share(share_post{._medium = gv::GENERIC_SHARE,

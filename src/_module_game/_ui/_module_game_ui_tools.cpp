@@ -252,6 +252,8 @@ void _module_game_ui::_show_actual_action(event& e) {
                     if (bottom_bar_) bottom_bar_->_open_last_recipe_report();
                 });
         }
+    } else if (state == bar::STOP_BLENDING) {
+        blender_sounds_.stop(id::FX_BLENDER);
     } else if (state == bar::SNAP_POUR_STOP) {
         _show_rotation_alert_display();
     }

@@ -3,6 +3,7 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ui/_areas/_area_tools_ui.h"
 #include "_module_game/_ui/_h2h_link.h"
 #include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
 #include "_module_game/_ui/_interfaz/_clock_ui.h"
@@ -287,6 +288,83 @@ TEST_F(Bars, ASaveThatWorkedShowsTheNoticeEmptiesTheGlassAndForgetsTheRecordingA
     ASSERT_NE(game.ui()._msg_box(), nullptr);
     EXPECT_TRUE(bar->actual_recipe()->_name.isEmpty());
     EXPECT_EQ(y(bar), bar->_close_pos());
+}
+
+}  // namespace
+}  // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+// A hosted panel that raises what the recipe book and the editor raise.
+struct stand_in_panel : bottom_bar_panel {
+    QString name_typed, instructions_typed;
+    QString txt_recipe_name_field() const override { return name_typed; }
+    QString txt_instructions_field() const override { return instructions_typed; }
+};
+
+struct RecipePanels : Bars {
+    handle<stand_in_panel> book, editor;
+    void SetUp() override {
+        auto& panels = bottom_bar_panels::current();
+        panels.recipe_book = [this](recipe_id) {
+            auto p = make<stand_in_panel>();
+            book = p.get();
+            return own<bottom_bar_panel>(std::move(p));
+        };
+        panels.recipe_editor = [this](std::shared_ptr<_actual_recipe>) {
+            auto p = make<stand_in_panel>();
+            p->name_typed = QStringLiteral("Typed Name");
+            p->instructions_typed = QStringLiteral("Stir gently.");
+            editor = p.get();
+            return own<bottom_bar_panel>(std::move(p));
+        };
+        game.open(id::SHOW_RECIPE_MANAGER);
+    }
+    _bottom_slice_bar_ui& bar() const { return *game.ui()._bottom_slice_bar(); }
+    void from_book(const QString& action, recipe_id id) {
+        bar()._open_recipe_book();
+        settle();
+        ASSERT_TRUE(book);
+        dispatch_custom(*book, ON_RECIPE_MANGER_UPDATE,
+                        _recipe_manager_action{._action = action, ._params = _recipe_ref{id}});
+        game.advance(1000);
+    }
+};
+
+TEST_F(RecipePanels, ASharedRecipeKeepsItsNameApartAndLeavesTheRecordingAlone) {
+    bar()._store_actual_recipe({._name = QStringLiteral("House Sour")});
+    from_book(bar::RECIPE_BOOK_SHARE, 1);
+    EXPECT_EQ(y(&bar()), bar()._close_pos()) << "the book closes on a share";
+    EXPECT_EQ(bar().shared_name(), QStringLiteral("Gin and Tonic"));
+    EXPECT_EQ(bar().actual_recipe()->_name, QStringLiteral("House Sour"));
+    EXPECT_TRUE(bar().actual_recipe()->_steps.empty()) << "the share's copy feeds no steps";
+    EXPECT_EQ(game.ui()._area_recipents()->_virtual_recipient.get(), nullptr) << "the share picture was taken";
+}
+
+TEST_F(RecipePanels, DeletingTheRecipeBeingEditedForgetsItsIdAndSwitchingPanelsKeepsTheTypedTexts) {
+    from_book(bar::EDIT_RECIPE, 2);
+    EXPECT_EQ(bar().actual_recipe()->_id, std::optional<recipe_id>(2));
+    EXPECT_EQ(bar().actual_recipe()->_name, QStringLiteral("Vodka Tonic"));
+    from_book(bar::DELETE_RECIPE, 3);
+    EXPECT_EQ(bar().actual_recipe()->_id, std::optional<recipe_id>(2)) << "another recipe's delete";
+    from_book(bar::DELETE_RECIPE, 2);
+    EXPECT_FALSE(bar().actual_recipe()->_id.has_value());
+
+    bar()._open_recipe_editor();
+    settle();
+    ASSERT_TRUE(editor);
+    bar()._open_recipe_book();
+    EXPECT_FALSE(editor) << "the book took the editor's place";
+    EXPECT_EQ(bar().actual_recipe()->_name, QStringLiteral("Typed Name"));
+    EXPECT_EQ(bar().actual_recipe()->_instructions, QStringLiteral("Stir gently."));
+}
+
+TEST_F(Bars, ABarWithoutItsBackgroundPictureIsRevealedAllTheSame) {
+    QFile::remove(game.dir.filePath("_assets"));
+    game.open(id::SHOW_PRACTICE_MODE);
+    EXPECT_TRUE(game.ui().revealed());
+    EXPECT_TRUE(game.ui()._area_tools()->visible());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "runtime/core/application.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_label_regular.h"
+#include "studio/_db_manager.h"
 #include "studio/_language.h"
 
 #include <cmath>
@@ -278,9 +279,19 @@ void _bottom_slice_bar_ui::_open_speed_rack(event*) {
     _open_slider();
 }
 
+void _bottom_slice_bar_ui::keep_editor_texts() {
+    if (!_actual_recipe_ || !_holder()) return;
+    auto* editor = dynamic_cast<bottom_bar_panel*>(_holder()->child_named(gv::HOLDER_RECIPE_EDITOR));
+    if (!editor) return;
+    _actual_recipe_->_instructions = editor->txt_instructions_field();
+    _actual_recipe_->_name = editor->txt_recipe_name_field();
+}
+
 void _bottom_slice_bar_ui::drop_hosted() {
     node* h = _holder();
     if (!h) return;
+    // Switching away from the editor keeps what was typed, as closing does.
+    keep_editor_texts();
     while (h->child_count() > 0) {
         node* panel = h->child_at(0);
         panel->off_owner(this);
@@ -293,12 +304,7 @@ void _bottom_slice_bar_ui::onCloseSlide(event&) {
     const double y = _main_bar()->height() + sections_[1];
     for (auto& b : _btns_array)
         if (b) b->set_y(y);
-    if (_game_mode != id::RECIPE_MANAGER || !_actual_recipe_) return;
-    node* h = _holder();
-    auto* editor = h ? dynamic_cast<bottom_bar_panel*>(h->child_named(gv::HOLDER_RECIPE_EDITOR)) : nullptr;
-    if (!editor) return;
-    _actual_recipe_->_instructions = editor->txt_instructions_field();
-    _actual_recipe_->_name = editor->txt_recipe_name_field();
+    if (_game_mode == id::RECIPE_MANAGER) keep_editor_texts();
 }
 
 void _bottom_slice_bar_ui::speed_rack_pick(event& e) {
@@ -323,20 +329,38 @@ void _bottom_slice_bar_ui::recipe_manager_from_panel(event& e) {
     const auto* action = received.params_if<_recipe_manager_action>();
     if (action && _actual_recipe_) {
         if (action->_action == bar::EDIT_RECIPE) {
-            if (const auto* info = std::get_if<_recipe_info>(&action->_params)) {
-                _actual_recipe_->_id = info->_id;
-                _actual_recipe_->_name = info->_name;
-                _actual_recipe_->_instructions = info->_instructions;
+            if (const auto* row = std::get_if<_recipe_ref>(&action->_params)) {
+                const stored_recipe stored = recipe_row(row->_id);
+                _actual_recipe_->_id = row->_id;
+                _actual_recipe_->_name = stored.name;
+                _actual_recipe_->_instructions = stored.instructions;
+                _actual_recipe_->_level = stored.level;
             }
             recipe_action_ = bar::EDIT_RECIPE;
             _close_slider();
-        } else if (action->_action == bar::RECIPE_BOOK_SHARE || action->_action == bar::DELETE_RECIPE) {
-            // A share keeps its name apart from the working recipe, and leaves its id alone.
+        } else if (action->_action == bar::RECIPE_BOOK_SHARE) {
+            // A share keeps its name apart: the working recipe is not touched.
+            if (const auto* row = std::get_if<_recipe_ref>(&action->_params)) shared_name_ = recipe_row(row->_id).name;
+            _close_slider();
+        } else if (action->_action == bar::DELETE_RECIPE) {
+            // The recipe being edited is gone: a later save makes a new one.
+            const auto* row = std::get_if<_recipe_ref>(&action->_params);
+            if (row && _actual_recipe_->_id == row->_id) _actual_recipe_->_id.reset();
             _close_slider();
         }
     }
     if (destroyed()) return;
     pass_on(*this, ON_RECIPE_MANGER_UPDATE, received);
+}
+
+_bottom_slice_bar_ui::stored_recipe _bottom_slice_bar_ui::recipe_row(recipe_id id) {
+    const sql_result rows = _db_manager::getInstance().take(
+        QStringLiteral("SELECT l._name, l._instructions, r._level FROM _recipes r "
+                       "JOIN _recipes_label l ON l._id_recipe = r._id AND l._language = 1 WHERE r._id = ?"),
+        {sql_value(id)});
+    if (rows.empty()) return {};
+    return {rows[0][QStringLiteral("_name")].to_text(), rows[0][QStringLiteral("_instructions")].to_text(),
+            int(rows[0][QStringLiteral("_level")].to_int())};
 }
 
 void _bottom_slice_bar_ui::_store_recipe_report(const _delivery_result& result) {

@@ -84,6 +84,8 @@ public:
     const std::shared_ptr<_actual_recipe>& actual_recipe() const { return _actual_recipe_; }
     const recipe_log_ptr& report_recipe() const { return _report_recipe; }
     const QString& recipe_action() const { return recipe_action_; }
+    // The name of the recipe last shared from the book, kept apart from the working recipe.
+    const QString& shared_name() const { return shared_name_; }
 
     // The hosted panel, or null, and its child name.
     bottom_bar_panel* hosted() const;
@@ -110,6 +112,12 @@ private:
     void recipe_manager_from_panel(event& e);
     void show_panel_buttons_in_row();
     void drop_hosted();
+    void keep_editor_texts();
+    struct stored_recipe {
+        QString name, instructions;
+        int level = 1;
+    };
+    static stored_recipe recipe_row(recipe_id id);
 
     element_list game_ingredients_;
     std::vector<int> speed_rack_ids_;
@@ -121,6 +129,7 @@ private:
     recipe_id recipe_to_show_ = -1;
     // The working recipe's command: "#_EDIT_RECIPE" after an edit, else empty.
     QString recipe_action_;
+    QString shared_name_;
     handle<node> _speed_rack_holder;
     handle<_holder_menu_scroll_ui> _speed_rack;
     handle<_button_regular> btn_recipes, btn_speed_rack, btn_third;
