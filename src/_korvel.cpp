@@ -6,6 +6,7 @@
 #include "_module_general/_main_setup/_main_ws.h"
 #include "_module_general/_messagebox/_game_popups.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
+#include "_module_general/_ui_componets/_tutorial_ui.h"
 #include "_module_screen_menues/_module_menues.h"
 #include "_module_screen_menues/_module_welcome.h"
 #include "runtime/core/application.h"
@@ -55,6 +56,10 @@ route_table& route_table::current() {
     enter(id::SHOW_WELCOME, [](const _change_screen_request&) { return own<_screen_holder>(make<_module_welcome>()); });
     enter(id::SHOW_MAIN_MENU,
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_menues>()); });
+    if (!table.tutorial)
+        table.tutorial = [](const _tutorial_request& r) {
+            return own<node>(make<_tutorial_ui>(tutorial_specs{._tutorial = r._tutorial, ._content = r._content}));
+        };
     return table;
 }
 
