@@ -13,6 +13,7 @@
 #include "runtime/core/platform.h"
 #include "runtime/device/life_cycle.h"
 #include "runtime/display/stage.h"
+#include "studio/_components/_short_lived_alert.h"
 #include "studio/_db_manager.h"
 #include "studio/_graphics.h"
 #include "studio/_language.h"
@@ -92,7 +93,11 @@ _korvel::_korvel() {
     sounds.init();
     sounds._play_background_music();
     _main_setup::getInstance();
-    _main_ws::getInstance()._init({._stage = &s});
+    _main_ws& connection = _main_ws::getInstance();
+    connection.set_alert_presenter([](stage* on, const QString& text) {
+        _short_lived_alert::show(alert_specs{._stage = on, ._textfield = {._label = text}});
+    });
+    connection._init({._stage = &s});
 
     tutorial_history.clear();
     set_name(QStringLiteral("_korvel"));

@@ -11,9 +11,9 @@
 // themselves on the stage above everything.
 
 #include "_screen_holder.h"
-#include "runtime/display/node.h"
 #include "runtime/input/input_events.h"
 #include "studio/_customEvent.h"
+#include "studio/_graphics.h"
 #include "studio/_messagebox/_messagebox_request.h"
 
 #include <QString>
@@ -41,7 +41,7 @@ struct route_table {
     static route_table& current();
 };
 
-class _korvel : public node {
+class _korvel : public _graphics {
 public:
     // Starts the services; the rest of start-up follows once on the stage.
     _korvel();

@@ -2,6 +2,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/core/guard.h"
+#include "runtime/core/unwind.h"
 #include "runtime/display/stage.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,30 @@ TEST(Lifetime, NodeDestroysItselfParentAndLaterListenerInsideDispatch) {
     EXPECT_EQ(later.calls, 0);
     EXPECT_EQ(freed, 2);
     EXPECT_EQ(app.stage().child_count(), 0);
+}
+
+// A node whose clean-up drops the last hold on itself ends once.
+struct self_dropping : node {
+    own<node>* holder = nullptr;
+    int* ends = nullptr;
+    void on_destroy() override {
+        ++*ends;
+        if (holder) holder->reset();
+        node::on_destroy();
+    }
+};
+
+TEST(Lifetime, DestroyCalledAgainFromItsOwnCleanUpDoesNothing) {
+    application app;
+    int ends = 0;
+    own<node> held = make<self_dropping>();
+    auto* n = static_cast<self_dropping*>(held.get());
+    n->holder = &held;
+    n->ends = &ends;
+    n->destroy();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(unwind::pending(), 0);
 }
 
 TEST(Lifetime, ListenerAddedTwiceRunsOnceAndRemovedDuringDispatchIsSkipped) {

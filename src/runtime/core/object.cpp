@@ -45,7 +45,8 @@ object::~object() {
 }
 
 void object::destroy() {
-    if (!token_->alive) return;
+    if (!token_->alive || destroying_) return;
+    destroying_ = true;
     unwind::scope hold;  // whatever this frees stays allocated until the caller unwinds
     on_destroy();
     token_->alive = false;

@@ -149,6 +149,7 @@ private:
     std::shared_ptr<life_token> token_;
     std::vector<std::shared_ptr<listener>> listeners_;
     std::vector<std::shared_ptr<link>> kept_;
+    bool destroying_ = false;  // inside destroy(): a second call from on_destroy() does nothing
 };
 
 // ---- templates ----

@@ -186,8 +186,8 @@ _graphics* _messageBox::_get_social_buttons() {
 }
 
 void _messageBox::post_share() {
-    _graphics icon(QStringLiteral("korvelicon"));
-    const bitmap picture = draw_to_bitmap(icon, rect{0, 0, share_picture_side, share_picture_side}, 1.0);
+    auto icon = make<_graphics>(QStringLiteral("korvelicon"));
+    const bitmap picture = draw_to_bitmap(*icon, rect{0, 0, share_picture_side, share_picture_side}, 1.0);
     const QString text = _msg_specs._facebook_post_message;
     auto& poster = _social_poster::current();
     if (!poster.post) return;

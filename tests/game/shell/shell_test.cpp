@@ -5,10 +5,14 @@
 
 #include "_config.h"
 #include "_module_general/_main_setup/_main_setup.h"
+#include "_module_general/_main_setup/_main_ws.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "runtime/device/life_cycle.h"
+#include "runtime/net/http.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_label_regular.h"
 #include "studio/_graphics.h"
+#include "studio/_language.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,28 @@ TEST(shell_start, RecordsTheScreenTheCanvasAndTheTitleBarHeight) {
         EXPECT_EQ(s.shell->actual_screen(), id::SHOW_WELCOME);
         EXPECT_EQ(s.sounds->plays.front().id, id::BACK_MUSIC_MENU);
     }
+}
+
+TEST(shell_start, StartingWithoutTheNetworkShowsTheNoInternetAlertOnce) {
+    running_shell s;
+    _config::_WS_PATH(QStringLiteral("http://127.0.0.1:1/"));  // nothing listens there
+    s.start();
+    auto alerts = [&] {
+        int n = 0;
+        std::function<void(node&)> walk = [&](node& at) {
+            if (auto* l = dynamic_cast<_label_regular*>(&at); l && l->_text().contains("NO INTERNET")) ++n;
+            for (int i = 0; i < at.child_count(); ++i) walk(*at.child_at(i));
+        };
+        walk(s.st());
+        return n;
+    };
+    for (int i = 0; i < 50 && alerts() == 0; ++i) {
+        s.app->platform().net->wait(100);
+        s.wait(100);
+    }
+    EXPECT_EQ(_main_ws::getInstance().conection_status(), id::OFF_LINE) << "status";
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(_main_ws::getInstance().conection_status(), id::OFF_LINE);
 }
 
 TEST(shell_start, TellsThePlatformFromTheVersionTextAndroidWinning) {
@@ -254,6 +280,28 @@ TEST(shell_life_cycle, SilenceStaysThroughLeavingAndComingBack) {
     EXPECT_EQ(s.sounds->master_volume(), 0);
     life.activated();
     EXPECT_EQ(s.sounds->master_volume(), 1);
+}
+
+TEST(shell_life_cycle, SpanishAndSilenceChosenInOneRunHoldInTheNext) {
+    testing::game_folder folder;
+    testing::add_shell_texts(folder);
+    for (int run = 0; run < 2; ++run) {
+        application app(folder.options());
+        auto fake = std::make_unique<testing::recording_sounds>();
+        auto* sounds = fake.get();
+        app.platform().sound = std::move(fake);
+        app.stage().add<_korvel>();
+        if (run == 0) {
+            _main_setup::getInstance()._language(2);
+            _main_setup::getInstance()._sound(id::NO);
+            continue;
+        }
+        EXPECT_EQ(_language::_get_text(text::EXITAPPLICATION), QStringLiteral("Cerramos el bar?"));
+        EXPECT_EQ(sounds->master_volume(), 0);
+        app.platform().life->deactivated();
+        app.platform().life->activated();
+        EXPECT_EQ(sounds->master_volume(), 0);
+    }
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ void _messageBox::on_button(_customEvent& e) {
 
 void _messageBox::on_destroy() {
     answered_ = true;
-    if (auto* st = stage_of()) st->off_owner(this);
-    application::current().stage().off_owner(this);
+    // The orientation listener ends with the dialog.
     for (auto& b : buttons_)
         if (auto* button = b.get()) {
             button->off_owner(this);

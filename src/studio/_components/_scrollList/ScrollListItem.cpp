@@ -42,6 +42,9 @@ void ScrollListItem::build() {
     label->set_align(t._align);
     label->set_box(t._width * f, t._height * f);
     label->set_text(specs_._label);
+    // A box lower than the font's line would cut the letters off.
+    const double needed = label->text_height() + 2 * text_gutter;
+    if (label->box_height() < needed) label->set_box_height(needed);
     label->set_x(std::floor(w * 4 / 100));
     label->set_y((h - label->height()) / 2);
     if (t._border) {
