@@ -9,6 +9,7 @@
 #include "_module_general/_ui_componets/_tutorial_ui.h"
 #include "_module_screen_menues/_module_menues.h"
 #include "_module_screen_menues/_module_welcome.h"
+#include "_module_setup/_speed_rack/_module_setup_speed_rack.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 #include "runtime/device/life_cycle.h"
@@ -57,6 +58,8 @@ route_table& route_table::current() {
     enter(id::SHOW_WELCOME, [](const _change_screen_request&) { return own<_screen_holder>(make<_module_welcome>()); });
     enter(id::SHOW_MAIN_MENU,
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_menues>()); });
+    enter(id::SHOW_SETUP_SPEED_RACK,
+          [](const _change_screen_request&) { return own<_screen_holder>(make<_module_setup_speed_rack>()); });
     if (!table.tutorial)
         table.tutorial = [](const _tutorial_request& r) {
             return own<node>(make<_tutorial_ui>(tutorial_specs{._tutorial = r._tutorial, ._content = r._content}));

@@ -4,6 +4,7 @@
 
 #include "front_fixture.h"
 
+#include "_module_general/_ui_componets/_message_box_default.h"
 #include "_module_screen_menues/_front_words.h"
 #include "_module_screen_menues/_module_bottom_btns.h"
 #include "_module_screen_menues/_module_login.h"
@@ -52,6 +53,10 @@ TEST(front_sheet, EveryFrontPageAtBothSizesInBothLanguages) {
             g.tap(*menu->bottom_bar()->button(0));
             g.wait(500);
             g.shot(tag + "07_guest_refused.png");
+            if (auto* refusal = menu->bottom_bar()->last_dialog()) refusal->destroy();
+            g.shell->route(id::SHOW_SETUP_SPEED_RACK);
+            g.wait(3000);
+            g.shot(tag + "08_speed_rack.png");
         }
     }
 }
