@@ -47,8 +47,8 @@ public:
         ensure_gui_application();
         const QString app_dir = qEnvironmentVariable("KORVEL_APP_DIR", QDir::currentPath());
         process_.setProgram(QDir(app_dir).filePath("korvel-server"));
-        process_.setArguments({"--web-port", "0", "--game-port", "0", "--data", data_.path(), "--seed", "11",
-                               "--recipes", "40"});
+        process_.setArguments(
+            {"--web-port", "0", "--game-port", "0", "--data", data_.path(), "--seed", "11", "--recipes", "40"});
         process_.setProcessChannelMode(QProcess::SeparateChannels);
         process_.start();
         if (!process_.waitForStarted(5000)) {

@@ -68,9 +68,10 @@ TEST(HtmlPage, KeepsTitleTextLinksAndFormsAndDropsScripts) {
     EXPECT_EQ(page.forms[0].action, "/o/ok");
     QStringList seen;
     for (const auto& b : page.blocks)
-        for (const auto& i : b.items) seen << QString::number(int(i.type)) + ":" + i.text + i.name + "=" + i.value + i.href;
-    EXPECT_EQ(seen, QStringList({"0:Hello=", "0:Read=", "1:the terms=/terms", "0:.=", "2:state=s\"1", "0:Mail=",
-                                 "2:email=", "3:Allowdecision=allow"}));
+        for (const auto& i : b.items)
+            seen << QString::number(int(i.type)) + ":" + i.text + i.name + "=" + i.value + i.href;
+    EXPECT_EQ(seen, QStringList({"0:Hello=", "0:Read=", "1:the terms=/terms", "0:.=", "2:state=s\"1",
+                                 "0:Mail=", "2:email=", "3:Allowdecision=allow"}));
     EXPECT_FALSE(seen.join(" ").contains("alert"));
 }
 
@@ -110,7 +111,9 @@ TEST_F(OnlineDevices, WebViewSignsInAtTheIdentityProviderThroughItsForm) {
     EXPECT_EQ(view->view()->y(), 40);
 
     stage& s = app.stage();
-    for (auto [name, value] : {std::pair{"email", "ana@example.org"}, {"password", "limes"}, {"given_name", "Ana"},
+    for (auto [name, value] : {std::pair{"email", "ana@example.org"},
+                               {"password", "limes"},
+                               {"given_name", "Ana"},
                                {"family_name", "Ruiz"}}) {
         auto* field = dynamic_cast<text_field*>(find_on_stage(s, name));
         ASSERT_TRUE(field) << name;
