@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace korvel {
 namespace {
@@ -34,6 +33,16 @@ std::optional<QString> title_value(const QString& title, const QString& name) {
     qsizetype end = at + name.size() + 1;
     while (end < title.size() && title[end] != QLatin1Char('&') && !title[end].isSpace()) ++end;
     return title.mid(at + name.size() + 1, end - at - name.size() - 1);
+}
+
+// Names and values, each percent-encoded, joined with "=" and "&".
+QString form_encoded(std::initializer_list<std::pair<QString, QString>> fields) {
+    QByteArray out;
+    for (const auto& [name, value] : fields) {
+        if (!out.isEmpty()) out += '&';
+        out += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return QString::fromLatin1(out);
 }
 
 QString text_of(const QJsonObject& o, const char* key) {
@@ -120,13 +129,11 @@ void _main_social::_google_login() {
     // The state is a fresh secret of this sign-in, so that a page of another sign-in cannot answer it.
     const quint64 a = QRandomGenerator::system()->generate64(), b = QRandomGenerator::system()->generate64();
     state_ = QString::number(a, 16) + QString::number(b, 16);
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("client_id"), settings_.APP_ID);
-    q.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
-    q.addQueryItem(QStringLiteral("redirect_uri"), settings_.APP_URL);
-    q.addQueryItem(QStringLiteral("state"), state_);
-    q.addQueryItem(QStringLiteral("scope"), settings_.scope);
-    web_->load_url(settings_.AUTH_URL() + q.toString(QUrl::FullyEncoded));
+    web_->load_url(settings_.AUTH_URL() + form_encoded({{QStringLiteral("client_id"), settings_.APP_ID},
+                                                        {QStringLiteral("response_type"), QStringLiteral("code")},
+                                                        {QStringLiteral("redirect_uri"), settings_.APP_URL},
+                                                        {QStringLiteral("state"), state_},
+                                                        {QStringLiteral("scope"), settings_.scope}}));
 }
 
 void _main_social::fit_web_view() {
@@ -179,19 +186,18 @@ void _main_social::_google_extract_access_token() {
 }
 
 void _main_social::exchange_code(const QString& code) {
-    QUrlQuery form;
-    form.addQueryItem(QStringLiteral("code"), code);
-    form.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("authorization_code"));
-    form.addQueryItem(QStringLiteral("client_id"), settings_.APP_ID);
-    form.addQueryItem(QStringLiteral("client_secret"), settings_.APP_SECRET);
-    form.addQueryItem(QStringLiteral("redirect_uri"), settings_.APP_URL);
+    const QString form = form_encoded({{QStringLiteral("code"), code},
+                                       {QStringLiteral("grant_type"), QStringLiteral("authorization_code")},
+                                       {QStringLiteral("client_id"), settings_.APP_ID},
+                                       {QStringLiteral("client_secret"), settings_.APP_SECRET},
+                                       {QStringLiteral("redirect_uri"), settings_.APP_URL}});
     if (request_) request_->cancel();
     request_ = application::current().platform().net->send(
         this,
         {.method = QStringLiteral("POST"),
          .url = settings_.token_url(),
          .headers = {{QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded")}},
-         .body = form.toString(QUrl::FullyEncoded)},
+         .body = form},
         [this](const http_reply& r) {
             request_.reset();
             const auto json = r.network_error ? std::nullopt : parse_json(r.body);

@@ -63,7 +63,12 @@ void _mpx_manager::_init(const QString& user_name) {
     c->on(ev::EXTENSION_RESPONSE, this, &_mpx_manager::on_response_from_server);
     c->on(ev::INVITATION, this, &_mpx_manager::onInvitation);
     c->on(ev::PRIVATE_MESSAGE, this, &_mpx_manager::onPrivateMessage);
-    c->load_config(QDir(app.platform().files->application_folder()).filePath(GAME_SERVER_CONFIG_FILE));
+    c->load_config(config_file());
+}
+
+QString _mpx_manager::config_file() const {
+    if (!config_file_.isEmpty()) return config_file_;
+    return QDir(application::current().platform().files->application_folder()).filePath(GAME_SERVER_CONFIG_FILE);
 }
 
 void _mpx_manager::_disconnect() {

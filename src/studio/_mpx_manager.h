@@ -98,6 +98,10 @@ public:
     // Drops any earlier client (no notice of it is heard again) and connects
     // a new one, which logs in as `user_name` and joins the room.
     void _init(const QString& user_name);
+    // The configuration file the next _init reads: "mpx-config.xml" in the
+    // application folder unless a development tool points elsewhere.
+    void set_config_file(const QString& path) { config_file_ = path; }
+    QString config_file() const;
     // Closes the connection; nothing without one. player and opponent stay.
     void _disconnect();
 
@@ -142,6 +146,7 @@ private:
 
     own<game_server_client> client_;
     QString user_name_;
+    QString config_file_;
     QString room_;
     QString version_ = APP_VERSION;
     std::optional<mpx_player> player_;

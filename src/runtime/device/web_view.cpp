@@ -86,6 +86,7 @@ private:
             location_ = u.toString();
             page_ = parse_html(reply.body);
             scroll_ = 0;
+            fields_.clear();
             render();
             web_view_event moved(web_view_events::LOCATION_CHANGE);
             moved.location = location_;
@@ -146,6 +147,10 @@ private:
     void render() {
         node* root = root_.get();
         if (!root) return;
+        // What the user typed survives a new layout of the same page.
+        std::vector<std::pair<QString, QString>> typed;
+        for (const auto& f : fields_)
+            if (f.field) typed.emplace_back(QString::number(f.form) + QLatin1Char('/') + f.name, f.field->text());
         root->remove_children();
         fields_.clear();
         root->move_to(viewport_.x, viewport_.y);
@@ -197,6 +202,9 @@ private:
                     field->set_name(item.name);
                     field->set_box(width, look.field_height);
                     field->set_text(item.value);
+                    const QString key = QString::number(item.form) + QLatin1Char('/') + item.name;
+                    for (const auto& [k, v] : typed)
+                        if (k == key) field->set_text(v);
                     field->set_editable(true);
                     field->set_password(item.input_type == QLatin1String("password"));
                     field->move_to(x, y + (look.field_height - field->text_height()) / 2 - text_gutter);

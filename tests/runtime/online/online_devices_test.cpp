@@ -122,6 +122,8 @@ TEST_F(OnlineDevices, WebViewSignsInAtTheIdentityProviderThroughItsForm) {
         field->type(value);
     }
     EXPECT_TRUE(dynamic_cast<text_field*>(find_on_stage(s, "password"))->password());
+    view->set_viewport({0, 60, 400, 600});  // a new layout keeps what was typed
+    EXPECT_EQ(dynamic_cast<text_field*>(find_on_stage(s, "email"))->text(), "ana@example.org");
     notices.clear();
     press(s, find_on_stage(s, "Allow"));
     ASSERT_TRUE(pump_until([&] { return notices.size() >= 2; }));
