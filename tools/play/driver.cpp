@@ -147,12 +147,14 @@ void driver::wait(double ms) {
     scheduler& time = app_->time();
     const double end = time.now() + std::max(0.0, ms);
     while (time.now() < end) {
+        // Real socket traffic gets time to arrive while a request is in flight;
+        // whatever has arrived is handled before every step.
         auto* net = app_->platform().net.get();
         if (net && net->pending() > 0) net->wait(50);
+        if (net) net->process_events();
         time.advance_to(std::min(end, time.next_due()));
         view_->paint();
     }
-    if (auto* net = app_->platform().net.get()) net->process_events();
 }
 
 void driver::tap(point p) {
@@ -307,6 +309,8 @@ void driver::add_pointer_commands() {
             if (a.size() >= 2 && a[0].number() && a[1].number()) return ok();
             if (node* n = find_target(a[0]); n && shown(n)) return ok();
             if (app_->time().now() >= until) return error(QStringLiteral("not seen in 15 s: %1").arg(a[0].value));
+            // A reply from a real server may be what it waits for.
+            if (auto* net = app_->platform().net.get()) net->wait(5);
             wait(100);
         }
     };

@@ -3,6 +3,12 @@
 #include "_config.h"
 #include "_korvel.h"
 #include "runtime/core/application.h"
+#include "runtime/net/game_server_config.h"
+#include "studio/_mpx_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include "runtime/display/stage.h"
 
 namespace korvel::play {
@@ -20,6 +26,7 @@ public:
         if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
         _config::_WS_PATH(base);
         _config::_WS_SIGNUP_PATH(base);
+        if (!options_.game_server.isEmpty()) point_at_game_server(app);
         shell_ = app.stage().add<_korvel>();
     }
     QString screen() const override { return shell_ ? shell_->actual_screen() : QString(); }
@@ -34,6 +41,24 @@ public:
     std::map<QString, command> commands() override { return {}; }
 
 private:
+    // --game-server HOST:PORT: the shipped client configuration with that
+    // address, written into the player's storage.
+    void point_at_game_server(application& app) {
+        const QString host = options_.game_server.section(QLatin1Char(':'), 0, -2);
+        const QString port = options_.game_server.section(QLatin1Char(':'), -1);
+        QFile shipped(QDir(app.options().app_dir).filePath(GAME_SERVER_CONFIG_FILE));
+        if (host.isEmpty() || port.toInt() <= 0 || !shipped.open(QIODevice::ReadOnly)) return;
+        QString xml = QString::fromUtf8(shipped.readAll());
+        xml.replace(QRegularExpression(QStringLiteral("<ip>[^<]*</ip>")), "<ip>" + host.toHtmlEscaped() + "</ip>");
+        xml.replace(QRegularExpression(QStringLiteral("<port>[^<]*</port>")), "<port>" + port + "</port>");
+        const QString path = QDir(app.options().storage_dir).filePath(GAME_SERVER_CONFIG_FILE);
+        QFile mine(path);
+        if (!mine.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        mine.write(xml.toUtf8());
+        mine.close();
+        _mpx_manager::getInstance().set_config_file(path);
+    }
+
     driver_options options_;
     handle<_korvel> shell_;
 };
