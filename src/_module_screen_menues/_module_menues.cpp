@@ -156,7 +156,7 @@ void _module_menues::user_loaded() {
     welcome_ = welcome;
 
     button_specs link{._id = id::NONE, ._template = id::TEXT_RIGHT};
-    link._idle._bg = rectangle_patch{._width = 150, ._height = 20, ._start_alpha = 0, ._end_alpha = 0};
+    link._idle._bg = rectangle_patch{._width = 150, ._height = 20, ._start_alpha = 0.01, ._end_alpha = 0.01};
     link._idle._textfield = textfield_patch{._font = QStringLiteral("secondary_font"),
                                             ._font_size = look.logout_size,
                                             ._color = palette::amber,

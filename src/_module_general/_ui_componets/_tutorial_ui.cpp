@@ -156,7 +156,7 @@ void _tutorial_ui::build() {
 
     button_specs bar_specs{._id = id::NONE, ._template = id::CUSTOM, ._fade_animation = false};
     bar_specs._idle._bg = rectangle_patch{
-        ._width = panel_w, ._start_alpha = 0, ._end_alpha = 0, ._radius = std::vector<double>{0, 0, 0, 0}};
+        ._width = panel_w, ._start_alpha = 0.01, ._end_alpha = 0.01, ._radius = std::vector<double>{0, 0, 0, 0}};
     bar_specs._idle._textfield = textfield_patch{._font = QStringLiteral("secondary_font"),
                                                  ._font_size = look.caption_size,
                                                  ._color = 0xF6EBD9,

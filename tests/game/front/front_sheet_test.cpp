@@ -4,6 +4,8 @@
 
 #include "front_fixture.h"
 
+#include "_module_bonus_round/_module_bonus_round.h"
+#include "_module_game/_ui/_tools/_bottle_ui.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "_module_screen_menues/_front_words.h"
 #include "_module_screen_menues/_module_bottom_btns.h"
@@ -11,6 +13,7 @@
 #include "_module_screen_menues/_module_main_menu.h"
 #include "_module_screen_menues/_module_menues.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_rectangle.h"
 
 namespace korvel {
 namespace {
@@ -57,6 +60,26 @@ TEST(front_sheet, EveryFrontPageAtBothSizesInBothLanguages) {
             g.shell->route(id::SHOW_SETUP_SPEED_RACK);
             g.wait(3000);
             g.shot(tag + "08_speed_rack.png");
+            _main_setup::getInstance()._game_mode(id::CAREER);
+            g.shell->route(id::SHOW_BONUS_ROUND);
+            g.wait(1200);
+            g.shot(tag + "09_bonus_splash.png");
+            g.wait(2500);
+            g.shot(tag + "10_bonus_welcome.png");
+            auto* round = g.screen_as<_module_bonus_round>();
+            ASSERT_NE(round, nullptr);
+            g.tap(*round->last_dialog()->button(id::OK));
+            g.wait(800);
+            g.shot(tag + "11_bonus_glass.png");
+            const rect b = round->bottle()->press_area()->bounds_in(nullptr);
+            g.st().pointer_down({b.x + b.width / 2, b.y + b.height / 2});
+            g.wait(900);
+            g.shot(tag + "12_bonus_pouring.png");
+            g.st().pointer_up({b.x + b.width / 2, b.y + b.height / 2});
+            g.wait(600);
+            g.shot(tag + "13_bonus_result.png");
+            g.wait(62000);
+            g.shot(tag + "14_bonus_summary.png");
         }
     }
 }
