@@ -6,6 +6,7 @@
 #include "_config.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "runtime/core/application.h"
+#include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 #include "studio/_db_manager.h"
 #include "studio/_graphics.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -30,9 +32,8 @@ struct recipe_stage {
 
     explicit recipe_stage(int width = 480, int height = 800, const QString& mode = id::PRACTICE,
                           const QString& os = id::WIN) {
-        EXPECT_TRUE(QFile::copy(shipped_korvel_db(), dir.filePath("korvel.db"))) << shipped_korvel_db().toStdString();
         application_options o;
-        o.app_dir = dir.path();
+        o.app_dir = QFileInfo(shipped_korvel_db()).absolutePath();
         o.storage_dir = dir.filePath("storage");
         o.stage_width = width;
         o.stage_height = height;
@@ -47,6 +48,9 @@ struct recipe_stage {
     }
     ~recipe_stage() { app.reset(); }
 
+    // Writes the stage as a picture, for a person to look at.
+    bitmap shot() { return draw_to_bitmap(st()); }
+
     stage& st() { return app->stage(); }
     void language(int l) { _main_setup::getInstance()._language(l); }
     void unit(const QString& u) { _main_setup::getInstance()._measure_unit(u); }
@@ -55,7 +59,12 @@ struct recipe_stage {
         const rect b = n.bounds_in(nullptr);
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
-    void press(const node& n) { st().pointer_down(centre_of(n)); }
+    // A finger that goes down on the node and lifts at once.
+    void press(const node& n) {
+        const point p = centre_of(n);
+        st().pointer_down(p);
+        st().pointer_up(p);
+    }
     void tap(const node& n) {
         const point p = centre_of(n);
         st().pointer_down(p);
