@@ -39,6 +39,8 @@ struct bar_view_host : bar_game {
         // The tool's close-up lies under the recipients, as in the game view.
         tool_holder = app->stage().add<node>();
         _main_sounds::getInstance().init();
+        // The device's motion source wires itself once, at its first use; every run starts with it wired.
+        app->platform().motion_sensor->wake();
         build_slots();
         ai->on(ON_RECIPIENT_UPDATE, view.get(), [this](event& e) { recipient_update(cast(e)); });
         ai->on(ON_ACTUAL_TOOL_UPDATE, view.get(),
@@ -172,7 +174,7 @@ struct bar_view_host : bar_game {
 
     void build_tool(const element_ptr& record) {
         if (tool) tool->destroy();
-        if (!record) return;
+        if (!record || !tool_holder) return;
         const QString& type = record->_type;
         _tool_view* made = nullptr;
         node* holder = tool_holder.get();

@@ -122,9 +122,12 @@ void _drag_ui::end_drag() {
     if (stage_) stage_->off_owner(this);
 }
 
-void _drag_ui::drop(event&) {
+void _drag_ui::drop(event& e) {
     end_drag();
     dropped_ = true;
+    // The disc is where the finger lifts.
+    const point lifted = static_cast<pointer_event&>(e).stage_point();
+    _dragger->move_to(lifted.x, lifted.y);
     const rect disc = _dragger->bounds_in(nullptr);
     int target = -1;
     for (const auto& slot : slots_)
