@@ -1,5 +1,7 @@
 #include "play/game_hooks_factory.h"
 
+#include "play/guest_command.h"
+
 #include "_config.h"
 #include "_korvel.h"
 #include "runtime/core/application.h"
@@ -38,7 +40,7 @@ public:
         return it != screens.end() && it->second;
     }
     bool confirms_exit(const node* n) const override { return shell_ && shell_->confirms_exit(n); }
-    std::map<QString, command> commands() override { return {}; }
+    std::map<QString, command> commands() override { return {{QStringLiteral("guest"), guest_command}}; }
 
 private:
     // --game-server HOST:PORT: the shipped client configuration with that
