@@ -44,9 +44,6 @@ void _rotation_amount_display_ui::on_added_to_stage() {
     auto* display = add<node>();
     display_ = display;
     auto* disc = display->add<shape>();
-    disc->line(specs_._size_line, specs_._color_line);
-    disc->fill(specs_._color_center);
-    disc->draw_circle(0, 0, specs_._width);
     auto* label = display->add<_textfield>(textfield_patch{
         ._font = QStringLiteral("fractions_font"),
         ._font_size = specs_._font_size,
@@ -64,6 +61,13 @@ void _rotation_amount_display_ui::on_added_to_stage() {
     });
     label_ = label;
     centre_on_origin(*label);
+    // The text grows with the screen; the disc grows with it, so that the amount stays inside.
+    const double design_width = specs_._width * 2;
+    const double grown = design_width > 0 && label->width() > 0 ? label->width() / design_width : 1;
+    radius_ = specs_._width * grown;
+    disc->line(specs_._size_line * grown, specs_._color_line);
+    disc->fill(specs_._color_center);
+    disc->draw_circle(0, 0, radius_);
     display->set_filters({_default_drop_shadow({.color = 0x006699, .blur_x = 15, .blur_y = 15, .strength = 5})});
     sensor_ = make<accelerometer>();
     sensor_->on(device_events::ACCELEROMETER_UPDATE, this, &_rotation_amount_display_ui::on_reading);
