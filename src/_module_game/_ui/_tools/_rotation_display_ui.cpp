@@ -36,7 +36,11 @@ double tilt_angle(const acceleration& reading) {
 
 // ---- the pour-amount bubble ----
 
-_rotation_amount_display_ui::_rotation_amount_display_ui(amount_display_specs specs) : specs_(specs) {}
+// The bubble only shows the amount: touches go through it to the close-up below.
+_rotation_amount_display_ui::_rotation_amount_display_ui(amount_display_specs specs) : specs_(specs) {
+    set_mouse_enabled(false);
+    set_mouse_children(false);
+}
 
 void _rotation_amount_display_ui::on_added_to_stage() {
     if (built_) return;
@@ -107,7 +111,10 @@ void _rotation_amount_display_ui::on_destroy() {
 
 // ---- the snap-pour alert ----
 
-_rotation_alert_display_ui::_rotation_alert_display_ui(alert_display_specs specs) : specs_(specs) {}
+_rotation_alert_display_ui::_rotation_alert_display_ui(alert_display_specs specs) : specs_(specs) {
+    set_mouse_enabled(false);
+    set_mouse_children(false);
+}
 
 void _rotation_alert_display_ui::on_added_to_stage() {
     if (built_) return;
