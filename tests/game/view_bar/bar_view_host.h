@@ -35,6 +35,7 @@ struct bar_view_host : bar_game {
 
     explicit bar_view_host(const QString& mode, int screen_w = 480, int screen_h = 800)
         : bar_game(mode, link_assets(this)) {
+        app->stage().resize(screen_w, screen_h);
         _screen_size::current() = {screen_w, screen_h};
         // The tool's close-up lies under the recipients, as in the game view.
         tool_holder = app->stage().add<node>();

@@ -557,6 +557,9 @@ TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
     bar.tap(*serve);
     ASSERT_TRUE(glass->delivering());
     glass->_animation_on_deliver();
+    node* again = glass->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT);
+    ASSERT_NE(again, nullptr);
+    bar.tap(*again);
     bar.advance(1000);
     bar.shot(QStringLiteral("serving"));
     bar.advance(1000);
@@ -564,6 +567,62 @@ TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
     EXPECT_NEAR(glass->scale_x(), 0.3, 1e-6);
     EXPECT_EQ(bar.delivered.size(), 1u);
     EXPECT_FALSE(bar.slot(2)->type()) << "the controller completed the delivery";
+}
+
+}  // namespace
+}  // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+// A blender close-up built as the hosts build it, over slot 1's recipient of `type`.
+_blender_ui* blender_of(bar_view_host& bar, const QString& type) {
+    bar.slot(1)->set_type(type);
+    auto* b = bar.tool_holder->add<_blender_ui>(bar.slot_record(1), true);
+    b->_blender()->_update({._recipient = bar.slot(1), ._mode = {bar::ALL}});
+    b->_init_turn_on_button();
+    b->_init_click_to_pour_button();
+    bar_view_host::place(*b);
+    bar.forward_commands(*b);
+    return b;
+}
+
+TEST(Blenders, TheRegularOneBlendsWhileItsSwitchIsHeldAndTheRecipeManagersSwitchIsDead) {
+    {
+        bar_view_host bar{id::PRACTICE};
+        _blender_ui* b = blender_of(bar, QStringLiteral("#_REGULAR_BLENDER"));
+        clip* on = b->_blender()->mc_glass_recipient()->_btn_on();
+        ASSERT_NE(on, nullptr);
+        bar.press(*on);
+        EXPECT_EQ(b->state(), bar::BLENDING);
+        bar.advance(500);
+        bar.release({5, 5});
+        EXPECT_EQ(b->state(), bar::IDLE) << "let go anywhere, it stops";
+        EXPECT_EQ(bar.commands, (QStringList{"turn_on:", "turn_off:"}));
+        b->turn_on();
+        b->_animation_pouring();
+        bar.advance(400);
+        b->_animation_stop_pouring();
+        bar.advance(1100);
+        EXPECT_NEAR(b->rotation(), 0, 1e-6);
+        EXPECT_EQ(b->state(), bar::BLENDING) << "stopping the tilt leaves the blend running";
+        b->destroy();
+        bar.release({5, 5});
+        EXPECT_EQ(bar.commands.size(), 3) << "a destroyed blender hears no release";
+    }
+    {
+        bar_view_host bar{id::RECIPE_MANAGER};
+        _blender_ui* b = blender_of(bar, QStringLiteral("#_REGULAR_BLENDER"));
+        _recipients_graphics_ui* jar = b->_blender()->mc_glass_recipient();
+        bar.tap(*jar->_btn_on());
+        EXPECT_EQ(b->state(), bar::IDLE) << "dead in the recipe manager";
+        bar.press(*jar->_btn_pour_click());
+        bar.release({5, 5});
+        EXPECT_EQ(bar.commands, (QStringList{"pour_by_click_on:", "pour_by_click_off:"}));
+        b->turn_on();
+        EXPECT_EQ(jar->mc_knifes()->current_label(), QStringLiteral("_on"));
+        EXPECT_TRUE(bar.app->platform().sound->playing().isEmpty());
+    }
 }
 
 }  // namespace

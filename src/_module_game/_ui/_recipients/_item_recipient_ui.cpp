@@ -163,7 +163,8 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
     // count whatever else it shows at the moment, such as an order's name
     // still zooming in.
     node* base = _base_recipient.get();
-    const double centre_x = base->x() + base->width() / 2;
+    const rect drawn_base = base->bounds_in(container);
+    const double centre_x = drawn_base.x + drawn_base.width / 2;
     auto stand = [&](node& n) {
         n.set_x(centre_x - n.width() / 2);
         n.set_y(base->y() - n.height() + base->height() / 3);
