@@ -11,6 +11,11 @@
 // bottom button has arrived. This frame carries the main view (sign in, sign
 // up, guest and the two social marks); the account views join it by
 // add_view().
+//
+// A social sign-in (the network's, or the identity provider's in a web view)
+// ends in a profile from the social manager, for which the overlay asks the
+// web service to create the account; every such sign-in does, also for an
+// account that exists.
 
 #include "studio/_graphics.h"
 
@@ -43,6 +48,20 @@ public:
     // The guest's way in: the guest row, then the hand-over.
     void sign_in_as_guest();
 
+    // What an account creation sends.
+    struct account_info {
+        QString username, email_address, first_name, country, password, signup_source, signup_uid;
+    };
+    // Asks the web service for the account; on success the row is written and the overlay hands over.
+    void _on_create_account(const account_info& info);
+    // Opens the default dialog with the text and one "OK".
+    void _on_message(const QString& text);
+    // The layer that covers the overlay while a request runs; at most one.
+    void _create_loading();
+    void _remove_loading();
+    node* loading() const { return loading_.get(); }
+    _button_regular* web_view_close() const { return close_.get(); }
+
     _button_regular* button(const QString& button_id) const;
     _title_bar_ui* title_bar() const { return title_.get(); }
 
@@ -56,7 +75,13 @@ private:
     void build_frame();
     void build_main_view();
     void on_main_button(_customEvent& e);
-    void on_social();
+    void on_facebook();
+    void on_google();
+    bool refuse_off_line();
+    void subscribe();
+    void on_social_profile(_customEvent& e);
+    void on_close_web_view();
+    void hand_over();
     void enter(const QString& view_id);
     void set_social_visible(bool on);
 
@@ -67,6 +92,9 @@ private:
     std::vector<handle<node>> social_;
     QString shown_;
     handle<_message_box_default> dialog_;
+    handle<node> loading_;
+    handle<_button_regular> close_;
+    QString _md5_pass;
     bool built_ = false;
     bool done_ = false;
 };
