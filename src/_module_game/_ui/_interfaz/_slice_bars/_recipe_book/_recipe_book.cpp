@@ -35,7 +35,6 @@ constexpr double DETAILS_Y = 100, DETAILS_WIDTH = 460, DETAILS_HEIGHT = 340;
 constexpr double PANEL_HEIGHT = 70;
 constexpr rgb BG_TOP = 0x1E3B3A, BG_BOTTOM = 0x0F2221;
 constexpr rgb FILTER_TOP = 0xC89B4A, FILTER_BOTTOM = 0x8A6424;
-constexpr rgb DETAILS_PAPER = 0xF4EBDD;
 
 QString T(const QString& id) { return upper(_language::_get_text(id)); }
 
