@@ -25,9 +25,9 @@
 namespace korvel {
 
 namespace {
-// Where the slots stand, in design units: their centres across, and their top.
-constexpr double SLOT_CENTRES[3] = {85, 240, 395};
-constexpr double SLOT_TOP = 110, SLOT_WIDTH = 150;
+// Where the slots stand, in design units: the centres of their bases across, and the bases' top.
+constexpr double SLOT_CENTRES[3] = {90, 240, 380};
+constexpr double BASE_TOP = 190;
 inline const QString CLOSE = QStringLiteral("#_CLOSE");
 
 QString T(const QString& id) { return _language::_get_text(id); }
@@ -148,8 +148,11 @@ void _recipe_movie::build_slots() {
         slots_[std::size_t(i)] = view;
         view->set_mouse_enabled(false);
         view->set_mouse_children(false);
-        if (view->width() > 0) view->set_scale(layout::across(SLOT_WIDTH) / view->width());
-        view->move_to(layout::across(SLOT_CENTRES[i]) - view->width() / 2, layout::down(SLOT_TOP));
+        // A slot stands on its base; its picture arrives later and rises above it.
+        node* base = view->base_recipient() ? view->base_recipient() : view;
+        const rect b = base->bounds_in(this);
+        view->move_to(view->x() + layout::across(SLOT_CENTRES[i]) - (b.x + b.width / 2),
+                      view->y() + layout::down(BASE_TOP) - b.y);
     }
 }
 
@@ -299,10 +302,13 @@ void _recipe_movie::_show_actual_tool(const element_ptr& record) {
     tween::delayed_call(this, 0.1, [this, view = handle<_tool_view>(shown), type, bottom] {
         _tool_view* v = view.get();
         if (!v) return;
-        if (type == bar::SODA_GUN)
+        if (type == bar::SODA_GUN) {
             v->move_to((screen_width() - v->width()) / 2, std::floor(15 * screen_height() / 100.0));
-        else
-            v->move_to((screen_width() - v->width()) / 2, screen_height() - bottom - v->height());
+            return;
+        }
+        if (type != bar::MIXING_GLASS && type != id::GLASS && type != bar::BLENDER)
+            v->_responsive_size({._proportional = true});
+        v->move_to((screen_width() - v->width()) / 2, screen_height() - bottom - v->height());
     });
 }
 

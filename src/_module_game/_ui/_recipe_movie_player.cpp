@@ -23,6 +23,7 @@ inline const QString NEW_GLASS = QStringLiteral("#_NEW_GLASS");
 inline const QString SELECT = QStringLiteral("#_SELECT");
 // Where the tool belt's items stand on the movie's stage, in design units.
 constexpr double BELT_X = 445, BELT_TOP = 250, BELT_PITCH = 62;
+constexpr rgb CAPTION_INK = 0x3A2418;
 }  // namespace
 
 _recipe_movie_player::_recipe_movie_player(_recipe_movie& movie) : movie_(movie) {}
@@ -73,7 +74,8 @@ void _recipe_movie_player::add_recipe_movie_alert(int index) {
     auto* text = movie_.add<_textfield>(textfield_specs{._font = QStringLiteral("fractions_font"),
                                                         ._font_size = 22,
                                                         ._min_font_size = 11,
-                                                        ._color = 0xFFFFFF,
+                                                        // Dark ink: the caption box is drawn on cream paper.
+                                                        ._color = CAPTION_INK,
                                                         ._label = QString(),
                                                         ._autosize = auto_size::left,
                                                         ._multiline = true,

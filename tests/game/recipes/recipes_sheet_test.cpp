@@ -4,10 +4,13 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ai/_module_game_elements.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_last_recipe_report/_report_last_recipe.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_module_recipe_book_item.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_editor.h"
+#include "_module_game/_ui/_recipe_movie.h"
+#include "_module_game/_ui/_recipe_movie_player.h"
 #include "game/recipes/recipe_fixture.h"
 #include "runtime/display/picture.h"
 #include "runtime/display/shape.h"
@@ -133,6 +136,19 @@ TEST(RecipesSheet, EveryPanelInBothLanguagesAndUnitsAtBothSizes) {
                              step(2, "", bar::SHAKE, 3000, 0, {bar::STRAINER}),
                              step(3, "#_LIME_WHEEL", bar::ADD, 0, 1)};
             m.take<_recipe_editor>("editor", s.st().add<_recipe_editor>(record));
+            m.clear();
+            _module_game_elements elements;
+            m.take<_recipe_movie>("movie-caption", s.st().add<_recipe_movie>(elements._game_elements(), 88),
+                                  [](_recipe_movie* movie) { movie->set_y(0); });
+            m.clear();
+            m.take<_recipe_movie>("movie-playing", s.st().add<_recipe_movie>(elements._game_elements(), 88),
+                                  [&](_recipe_movie* movie) {
+                                      movie->set_y(0);
+                                      for (int i = 0; i < 40 && movie->player()->_actual_step() < 9; ++i) {
+                                          if (auto* box = movie->player()->caption_box()) s.press(*box);
+                                          s.wait(500);
+                                      }
+                                  });
             m.clear();
             EXPECT_TRUE(m.off_screen.isEmpty()) << m.off_screen.join(", ").toStdString();
         }
