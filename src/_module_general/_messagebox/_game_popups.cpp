@@ -3,19 +3,15 @@
 #include "_config.h"
 #include "studio/_messagebox/_career_popups.h"
 
-// The career popups show the game statistics once the bar simulation is part
-// of the game.
-#if __has_include("_module_game/_ai/_game_stats.h")
 #include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_recipe_records.h"
-#define KORVEL_CAREER_STATISTICS 1
-#endif
 
 namespace korvel {
 namespace {
 
+// The career popups live in the studio layer and read the game statistics
+// through this source.
 void read_career_from_statistics() {
-#ifdef KORVEL_CAREER_STATISTICS
     _career_source& source = _career_source::current();
     if (source.figures) return;
     source.figures = [] {
@@ -32,7 +28,6 @@ void read_career_from_statistics() {
             if (entry) served.push_back({entry->_recipe_name, entry->_final_score, entry->_tips});
         return served;
     };
-#endif
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ void _next_ingredient_tab::build() {
         tab_button(80, {10, 0, 10, 0}, 0xFF9900, 0, 0x000000, 0x000000, 70, OPEN_CAPTION));
     lines_ = sliding->add<clip>(QStringLiteral("mc_next_ing_lines"));
     lines_->set_mouse_enabled(false);
+    {
+        const point f = scale_factors(false);
+        lines_->set_scale(std::min(f.x, f.y));
+    }
     label_ = sliding->add<_label_regular>(
         label_specs{._template = id::TEXT_CENTER,
                     ._bg = {._width = 150,

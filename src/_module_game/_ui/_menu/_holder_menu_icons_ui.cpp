@@ -129,6 +129,13 @@ void _btn_item_icon_ui::lay_out(double w, double h) {
         centre_on(*icon, w / 2 + std::floor(w / 8), h / 2);
         if (label) {
             label->_tf()->set_align(text_align::right);
+            // A long name is set smaller rather than run off the bottom of the strip.
+            const double room = std::min(h - 2 * specs_._border - std::floor(0.1 * h), label->_tf()->box_width() - 4);
+            const double length = label->_tf()->text_width();
+            if (length > room && length > 0) {
+                const double size = label->_tf()->format().size * room / length;
+                label->_tf()->set_size(std::floor(size));
+            }
             label->set_rotation(-90);
             // Turned a quarter anticlockwise, the end of the text is at the top.
             const rect lb = label->bounds_in(this);

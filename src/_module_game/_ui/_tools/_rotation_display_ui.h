@@ -40,6 +40,7 @@ public:
     // Shows the text and closes the bubble 1 s from now unless labelled again.
     void _set_label(const QString& text);
     node* _display() const { return display_.get(); }
+    const amount_display_specs& specs() const { return specs_; }
     // The text shown.
     QString _label_text() const;
 

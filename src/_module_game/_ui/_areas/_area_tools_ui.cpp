@@ -1,0 +1,76 @@
+#include "_module_game/_ui/_areas/_area_tools_ui.h"
+
+#include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_ui.h"
+#include "_module_general/_main_setup/_main_setup.h"
+
+#include <array>
+
+namespace korvel {
+namespace {
+
+struct belt_button {
+    const char* label;
+    const char* icon;
+    bool deluxe;
+};
+constexpr std::array<belt_button, 5> belt{{{"Soda_gun", "mc_ui_icon_soda_gun", false},
+                                           {"Spoon", "mc_ui_icon_spoon", true},
+                                           {"Muddler", "mc_ui_icon_muddler", true},
+                                           {"Shaker tin", "mc_ui_icon_shaker_tin", true},
+                                           {"Strainer", "mc_ui_icon_strainer", false}}};
+
+}  // namespace
+
+_area_tools_ui::_area_tools_ui(element_list tool_belt) : records_(std::move(tool_belt)) {}
+
+void _area_tools_ui::on_added_to_stage() {
+    _graphics::on_added_to_stage();
+    if (built_) return;
+    built_ = true;
+    _menu_specs spec{._type = menu::ICONS,
+                     ._hasLabel = false,
+                     ._always_visible = true,
+                     ._direction = menu::V,
+                     ._width = 69,
+                     ._height = 78};
+    for (int i = 0; i < int(belt.size()); ++i)
+        spec._items.push_back(
+            _menu_item{._id = i,
+                       ._label = QString::fromLatin1(belt[std::size_t(i)].label),
+                       ._icon = QString::fromLatin1(belt[std::size_t(i)].icon),
+                       ._element_properties = i < int(records_.size()) ? records_[std::size_t(i)] : element_ptr()});
+    auto* holder = add<_holder_menu_ui>(spec);
+    holder_ = holder;
+    holder->move_to(0, 0);
+    holder->on(ON_CLICK_MENU_ITEM, this, &_area_tools_ui::relay);
+    _update_panel_tool();
+}
+
+void _area_tools_ui::_update_panel_tool() {
+    if (_main_setup::getInstance()._game_mode() == id::RECIPE_MANAGER || !holder_) return;
+    const auto& panels = holder_->holder_menues();
+    if (panels.empty()) return;
+    const auto& buttons = panels.front()->ui_items();
+    for (std::size_t i = 0; i < buttons.size() && i < belt.size(); ++i)
+        if (auto* b = dynamic_cast<_btn_item_icon_ui*>(buttons[i]))
+            b->_update_skin({._template = belt[i].deluxe ? menu::DELUXE : menu::REGULAR});
+}
+
+void _area_tools_ui::relay(event& e) {
+    const auto* pick = static_cast<_customEvent&>(e).params_if<_menu_holder_pick>();
+    if (!pick) return;
+    dispatch_custom(*this, ON_CLICK_MENU_ITEM,
+                    _menu_pick{.btn = pick->btn, ._properties = pick->_properties, ._section = bar::TOOLS});
+}
+
+void _area_tools_ui::on_destroy() {
+    if (holder_) {
+        holder_->off_owner(this);
+        holder_->destroy();
+    }
+    _graphics::on_destroy();
+}
+
+}  // namespace korvel

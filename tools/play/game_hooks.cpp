@@ -1,0 +1,634 @@
+// The game side of the driver: the shell on the stage, its routes, and the
+// bar commands that play a drink with the pointer as a player does: `order`,
+// `make` and `serve`.
+
+#include "_config.h"
+#include "_korvel.h"
+#include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_module_game_ai.h"
+#include "_module_game/_ai/_recipes_manager.h"
+#include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ai/_recipients_manager.h"
+#include "_module_game/_ai/_tools_manager.h"
+#include "_module_game/_module_game.h"
+#include "_module_game/_ui/_areas/_area_background_ui.h"
+#include "_module_game/_ui/_areas/_area_ingredients_ui.h"
+#include "_module_game/_ui/_areas/_area_recipients_ui.h"
+#include "_module_game/_ui/_areas/_area_tools_ui.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_scroll_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_ui.h"
+#include "_module_game/_ui/_module_game_ui.h"
+#include "_module_game/_ui/_recipients/_item_recipient_ui.h"
+#include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
+#include "_module_game/_ui/_tools/_accessory_ui.h"
+#include "_module_game/_ui/_tools/_bar_tool_views.h"
+#include "_module_game/_ui/_tools/_blender_ui.h"
+#include "_module_game/_ui/_tools/_bottle_ui.h"
+#include "_module_game/_ui/_tools/_drag_ui.h"
+#include "_module_game/_ui/_tools/_soda_gun_ui.h"
+#include "_module_general/_main_setup/_main_setup.h"
+#include "play/game_hooks_factory.h"
+#include "play/guest_command.h"
+#include "runtime/core/application.h"
+#include "runtime/core/platform.h"
+#include "runtime/device/accelerometer.h"
+#include "runtime/display/stage.h"
+#include "runtime/motion/tween.h"
+#include "runtime/net/game_server_config.h"
+#include "studio/_components/_rectangle.h"
+#include "studio/_components/_scrollList/_scroll_action.h"
+#include "studio/_db_manager.h"
+#include "studio/_mpx_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace korvel::play {
+namespace {
+
+constexpr double settle_ms = 1200;
+constexpr double serve_wait_ms = 8000;
+
+QJsonObject ok() { return QJsonObject{{"ok", true}}; }
+QJsonObject fail(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
+
+// A step that cannot be done by pointer, with the reason.
+struct cannot : std::runtime_error {
+    explicit cannot(const QString& why) : std::runtime_error(why.toStdString()) {}
+};
+
+bool within(const node* hit, const node* n) {
+    for (const node* p = hit; p; p = p->parent())
+        if (p == n) return true;
+    return false;
+}
+
+bool shown(const node* n) {
+    for (const node* p = n; p; p = p->parent())
+        if (!p->visible() || p->alpha() <= 0) return false;
+    return true;
+}
+
+// A stage point where a press reaches `n`: its centre or a point of a grid over it.
+std::optional<point> reach(node& n, stage& s) {
+    const rect r = n.bounds_in(nullptr).intersected(s.local_bounds());
+    if (r.empty()) return std::nullopt;
+    std::vector<point> tries{{r.x + r.width / 2, r.y + r.height / 2}};
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) tries.push_back({r.x + r.width * i / 8, r.y + r.height * j / 8});
+    for (const point& p : tries)
+        if (within(s.hit_test(p), &n)) return p;
+    return std::nullopt;
+}
+
+bool in_mixer(const _recipe_step& s) {
+    return s._modified_by.contains(bar::SHAKE) || s._modified_by.contains(bar::STRAINER) ||
+           s._modified_by.contains(bar::BLEND) || s._action == bar::SHAKE || s._action == bar::BLEND;
+}
+
+double bottle_speed(const _game_element& e) {
+    const auto& c = e._content;
+    if (c == bar::MISC_WINE || c == bar::RED_WINE || c == bar::WHITE_WINE || c == bar::CHAMPAGNE) return 6;
+    return e._family == id::JUICE ? 4 : 2;
+}
+
+// The hands at the bar: every move is a press, a drag or a release on what
+// the screen shows, or the device held still, tilted or jolted.
+class bartender {
+public:
+    bartender(driver& d, _korvel& shell) : d_(d), shell_(shell) {}
+
+    _module_game* game() const { return dynamic_cast<_module_game*>(shell_.screen()); }
+    _module_game_ui& ui() const {
+        if (!game() || !game()->_ui()) throw cannot(QStringLiteral("no game screen"));
+        return *game()->_ui();
+    }
+    _module_game_ai& ai() const {
+        if (!game() || !game()->_ai()) throw cannot(QStringLiteral("no game screen"));
+        return *game()->_ai();
+    }
+    _recipient* slot(int id) const { return ai()._recipient_manager->recipient(id); }
+    _recipient* current_recipient() const { return ai()._recipient_manager->actual_recipient(); }
+    _hand_tool* current_tool() const { return ai()._tool_manager->actual_tool(); }
+    stage& on_stage() const { return d_.app().stage(); }
+
+    void wait(double ms) { d_.wait(ms); }
+    void wait_until(const std::function<bool()>& done, double max_ms, const QString& what) {
+        for (double t = 0; t < max_ms; t += 50) {
+            if (done()) return;
+            wait(50);
+        }
+        if (!done()) throw cannot(QStringLiteral("waited in vain for ") + what);
+    }
+
+    point point_on(node* n, const QString& what) {
+        if (!n || !shown(n)) throw cannot(what + QStringLiteral(" is not shown"));
+        auto p = reach(*n, on_stage());
+        if (!p) throw cannot(what + QStringLiteral(" cannot be reached"));
+        return *p;
+    }
+    void tap(node* n, const QString& what) { d_.tap(point_on(n, what)); }
+    void press_at(point p) {
+        on_stage().pointer_move(p);
+        on_stage().pointer_down(p);
+        wait(16);
+    }
+    void move_to(point p, int steps = 8) {
+        const point from = on_stage().pointer();
+        for (int i = 1; i <= steps; ++i) {
+            on_stage().pointer_move({from.x + (p.x - from.x) * i / steps, from.y + (p.y - from.y) * i / steps});
+            wait(16);
+        }
+    }
+    void release() {
+        on_stage().pointer_up(on_stage().pointer());
+        wait(16);
+    }
+    void hold_device(double y) { d_.app().platform().motion_sensor->hold({0, y, 0}); }
+    // A motion of about `ms` as the device's detectors read it: every 500 ms
+    // from the moment the tool came into the hand.
+    void jolt(double strong_y, double ms) {
+        const double now = d_.app().time().now();
+        const double next = tool_since_ + 500 * (std::floor((now - tool_since_) / 500) + 1);
+        hold_device(strong_y);
+        wait(next - now);
+        const int k = std::max(0, int(std::lround((ms - 900) / 500)));
+        wait(k * 500.0);
+        hold_device(1);
+        wait(1000);
+    }
+    // When the controller last changed the current tool.
+    void follow_tools() {
+        ai().on(ON_ACTUAL_TOOL_UPDATE, &listener_, [this](event&) { tool_since_ = d_.app().time().now(); });
+    }
+
+    // ---- the bar ----
+    _item_recipient_ui* slot_view(int id) const {
+        auto* area = ui()._area_recipents();
+        return area ? area->slot_view(id) : nullptr;
+    }
+    void tap_slot(int id) {
+        close_menus();
+        _item_recipient_ui* v = slot_view(id);
+        tap(v ? v->btn_recipient() : nullptr, QStringLiteral("slot %1").arg(id));
+        wait(100);
+    }
+    void make_current(int id) {
+        for (int i = 0; i < 3 && !(current_recipient() && current_recipient()->slot() == id); ++i) tap_slot(id);
+        if (!current_recipient() || current_recipient()->slot() != id)
+            throw cannot(QStringLiteral("slot %1 does not become current").arg(id));
+    }
+    void make_tool(int id) {
+        make_current(id);
+        if (current_tool() != slot(id)) tap_slot(id);
+        if (current_tool() != slot(id)) throw cannot(QStringLiteral("slot %1 does not become the tool").arg(id));
+        wait(300);
+    }
+    void close_menus() {
+        if (auto* area = ui()._area_ingredients())
+            if (auto* holder = area->panel_ingredients(); holder && holder->holder_menues().size() > 1) {
+                // A tap on a bare spot of the bar closes them, as a player's would.
+                if (auto* bg = ui()._area_background()) {
+                    const point spot{on_stage().stage_width() * 0.5, on_stage().stage_height() * 0.45};
+                    if (within(on_stage().hit_test(spot), bg)) d_.tap(spot);
+                }
+                wait(settle_ms);
+            }
+    }
+    void choose_glass(const QString& type) {
+        auto* area = ui()._area_recipents();
+        _holder_menu_icons_ui* menu = area ? area->glass_menu() : nullptr;
+        if (!menu) throw cannot(QStringLiteral("no glasses menu"));
+        wait_until([&] { return std::abs(menu->y() - area->glass_menu_shown_y()) < 1 && !tween::is_tweening(menu); },
+                   3000, QStringLiteral("the glasses menu"));
+        for (_menu_button* b : menu->ui_items())
+            if (b->btn_element_properties() && b->btn_element_properties()->_type == type) {
+                tap(b, QStringLiteral("glass ") + type);
+                wait(300);
+                return;
+            }
+        throw cannot(QStringLiteral("no glass ") + type);
+    }
+
+    // ---- picking ----
+    _holder_menu_ui& ingredient_menu() const {
+        auto* area = ui()._area_ingredients();
+        if (!area || !area->panel_ingredients()) throw cannot(QStringLiteral("no shelves"));
+        return *area->panel_ingredients();
+    }
+    void pick_ingredient(const QString& content) {
+        auto* area = ui()._area_ingredients();
+        const ingredient_place place = area->find_ingredient(content);
+        if (place.ing_idx < 0) throw cannot(QStringLiteral("no shelf holds ") + content);
+        close_menus();
+        _holder_menu_ui& menu = ingredient_menu();
+        _menu_panel* root = menu.holder_menues().front();
+        if (place.pos.empty()) {
+            tap(root->ui_items().at(std::size_t(place.ing_idx)), content);
+            return;
+        }
+        tap(root->ui_items().at(std::size_t(place.pos[0])), QStringLiteral("a shelf button"));
+        wait(settle_ms);
+        if (place.pos.size() > 1) {
+            _menu_panel* category = menu.holder_menues().back();
+            tap(category->ui_items().at(std::size_t(place.pos[1])), QStringLiteral("a category"));
+            wait(settle_ms);
+        }
+        auto* shelf = dynamic_cast<_holder_menu_scroll_ui*>(menu.holder_menues().back());
+        if (!shelf) throw cannot(QStringLiteral("no shelf opened"));
+        wait_until([&] { return shelf->built() && !tween::is_tweening(shelf); }, 5000, QStringLiteral("the shelf"));
+        wait(300);
+        _menu_button* item = shelf->ui_items().at(std::size_t(place.ing_idx));
+        bring_into_view(*shelf, *item);
+        d_.tap(point_on(item, content));
+        wait(100);
+    }
+    // Drags the shelf slowly until the item lies inside its window.
+    void bring_into_view(_holder_menu_scroll_ui& shelf, _menu_button& item) {
+        node* window = menu_mask(shelf);
+        for (int tries = 0; tries < 12; ++tries) {
+            const rect seen = window ? window->bounds_in(nullptr) : shelf.bounds_in(nullptr);
+            const rect r = item.bounds_in(nullptr);
+            const double centre = r.x + r.width / 2;
+            if (centre > seen.x + r.width / 2 && centre < seen.x + seen.width - r.width / 2) return;
+            const double shift = std::clamp(seen.x + seen.width / 2 - centre, -seen.width / 3, seen.width / 3);
+            const point from{seen.x + seen.width / 2, r.y + r.height / 2};
+            press_at(from);
+            move_to({from.x + shift, from.y}, 20);
+            wait(400);
+            release();
+            wait(settle_ms);
+        }
+        throw cannot(QStringLiteral("the shelf does not bring the bottle into view"));
+    }
+    node* menu_mask(_holder_menu_scroll_ui& shelf) const { return ingredient_menu().mask_of(&shelf); }
+
+    void pick_tool(const QString& type) {
+        auto* area = ui()._area_tools();
+        if (!area || !area->panel_tool_belt()) throw cannot(QStringLiteral("no tool belt"));
+        for (_menu_button* b : area->panel_tool_belt()->holder_menues().front()->ui_items())
+            if (b->btn_element_properties() && b->btn_element_properties()->_type == type) {
+                close_menus();
+                tap(b, type);
+                return;
+            }
+        throw cannot(QStringLiteral("no belt tool ") + type);
+    }
+    template <class View>
+    View* tool_view(const QString& what) {
+        View* v = nullptr;
+        wait_until([&] { return (v = dynamic_cast<View*>(ui()._ui_actual_tool())) != nullptr; }, 3000, what);
+        return v;
+    }
+
+    // ---- the moves ----
+    void pour(const _game_element& e, double ms) {
+        pick_ingredient(e._content);
+        auto* bottle = tool_view<_bottle_ui>(QStringLiteral("the bottle"));
+        wait_until([&] { return bottle->press_area() != nullptr; }, 3000, QStringLiteral("the bottle's picture"));
+        wait(300);
+        press_at(point_on(bottle->press_area(), QStringLiteral("the bottle")));
+        wait(ms);
+        release();
+        wait(300);
+    }
+    void soda(const QString& content, double ms) {
+        pick_tool(bar::SODA_GUN);
+        auto* gun = tool_view<_soda_gun_ui>(QStringLiteral("the soda gun"));
+        wait(settle_ms);
+        press_at(point_on(gun->_get_button_id_by_content(content), QStringLiteral("the soda button")));
+        wait(ms);
+        release();
+        wait(300);
+    }
+    void scoop_ice() {
+        pick_ingredient(id::ICE);
+        auto* scoop = tool_view<_ice_scoope_ui>(QStringLiteral("the ice scoop"));
+        wait(settle_ms);
+        tap(scoop, QStringLiteral("the ice scoop"));
+        wait(2500);
+    }
+    void drop_piece(const QString& content, int count) {
+        pick_ingredient(content);
+        for (int n = 0; n < count; ++n) {
+            auto* drag = tool_view<_drag_ui>(QStringLiteral("the piece"));
+            wait_until([&] { return drag->dragger() && drag->copy(); }, 3000, QStringLiteral("the piece's picture"));
+            wait(settle_ms);
+            press_at(point_on(drag->dragger(), QStringLiteral("the piece")));
+            move_to(centre_of(drag->copy()));
+            release();
+            wait(600);
+        }
+    }
+    void put_accessory(const QString& type, int on) {
+        pick_tool(type);
+        auto* drag = tool_view<_drag_ui>(type);
+        wait_until([&] { return drag->dragger() && drag->copy(); }, 3000, QStringLiteral("the accessory's picture"));
+        move_to(centre_of(drag->copy()));
+        press_at(on_stage().pointer());
+        release();
+        wait(600);
+        if (!slot(on)->accesories().contains(type)) throw cannot(type + QStringLiteral(" did not go on"));
+    }
+    void take_off(int id, const QString& accessory) {
+        _item_recipient_ui* v = slot_view(id);
+        _accessory_ui* a = v ? v->accessory(accessory) : nullptr;
+        if (!a) throw cannot(QStringLiteral("no ") + accessory + QStringLiteral(" on the slot"));
+        const point from = point_on(a, accessory);
+        press_at(from);
+        move_to({from.x, from.y - on_stage().stage_height() * 0.3}, 12);
+        release();
+        wait(600);
+    }
+    static point centre_of(node* n) {
+        const rect r = n->bounds_in(nullptr);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void stir_like(const QString& tool_type, double ms) {
+        pick_tool(tool_type);
+        wait(settle_ms);
+        jolt(1.5, ms);
+    }
+    void blend(double ms) {
+        make_tool(1);
+        auto* blender = tool_view<_blender_ui>(QStringLiteral("the blender"));
+        _item_recipient_ui* inner = blender->_blender();
+        _recipients_graphics_ui* vessel = inner ? inner->mc_glass_recipient() : nullptr;
+        node* button = vessel ? vessel->_btn_on() : nullptr;
+        tap(button, QStringLiteral("the blender switch"));
+        wait(ms);
+        tap(button, QStringLiteral("the blender switch"));
+        wait(300);
+    }
+    // Pours the current tool, a recipient, into the current recipient by holding its vessel.
+    void pour_out(int from, int into) {
+        make_tool(from);
+        make_current(into);
+        const _recipient* r = slot(from);
+        const double total = r->total_content();
+        node* vessel = nullptr;
+        if (auto* b = dynamic_cast<_blender_ui*>(ui()._ui_actual_tool()))
+            vessel = b->_blender() && b->_blender()->mc_glass_recipient()
+                         ? b->_blender()->mc_glass_recipient()->_btn_pour_click()
+                         : nullptr;
+        else if (auto* c = dynamic_cast<_item_recipient_ui*>(ui()._ui_actual_tool()))
+            vessel = c->mc_glass_recipient();
+        press_at(point_on(vessel, QStringLiteral("the vessel")));
+        wait(total / r->pour_speed() + 1500);
+        release();
+        wait(600);
+    }
+
+    void add_step(const _recipe_step& s, int into) {
+        if (s._action == bar::SCOOP_ICE) {
+            scoop_ice();
+        } else if (s._action == bar::POUR) {
+            const element_ptr e = ingredient(*s._item);
+            if (e->_type == bar::SODA_GUN)
+                soda(*s._item, s._action_time / 3);
+            else
+                pour(*e, s._action_time / bottle_speed(*e));
+        } else if (s._action == bar::ADD) {
+            drop_piece(*s._item, std::max(1, int(s._action_counter)));
+        } else if (s._action == bar::STIR) {
+            stir_like(bar::SPOON, s._action_time);
+        } else if (s._action == bar::MUDDLE) {
+            stir_like(bar::MUDDLER, s._action_time);
+        }
+        (void)into;
+    }
+    void mix(const std::vector<_recipe_step>& batch, int glass) {
+        bool blended = false, strain = false;
+        for (const auto& s : batch) {
+            blended = blended || s._action == bar::BLEND || s._modified_by.contains(bar::BLEND);
+            strain = strain || s._modified_by.contains(bar::STRAINER);
+        }
+        const int mixer = blended ? 1 : 0;
+        for (const auto& s : batch) {
+            if (s._action == bar::SHAKE) {
+                make_current(mixer);
+                put_accessory(bar::SHAKER_TIN, mixer);
+                jolt(2.0, s._action_time);
+                take_off(mixer, bar::SHAKER_TIN);
+            } else if (s._action == bar::BLEND) {
+                blend(s._action_time);
+            } else {
+                make_current(mixer);
+                add_step(s, mixer);
+            }
+        }
+        if (strain) {
+            make_current(mixer);
+            put_accessory(bar::STRAINER, mixer);
+        }
+        pour_out(mixer, glass);
+    }
+    element_ptr ingredient(const QString& content) const {
+        _game_elements_catalogue* c = game() ? game()->catalogue() : nullptr;
+        if (c)
+            for (const auto& e : c->_ingredients._items)
+                if (e && e->_content == content) return e;
+        throw cannot(QStringLiteral("no ingredient ") + content);
+    }
+
+    // The first glass slot with an order.
+    int slot_with_order() const {
+        for (int id = 2; id <= 4; ++id)
+            if (slot(id) && slot(id)->recipe_assigned()) return id;
+        return -1;
+    }
+    void make_drink(const _recipe_info& recipe, int glass) {
+        if (!slot(glass)->type()) {
+            // A glass slot without a glass answers a press with the glasses menu.
+            tap_slot(glass);
+            choose_glass(recipe._glass_type);
+        }
+        make_current(glass);
+        if (slot(glass)->type() != recipe._glass_type) throw cannot(QStringLiteral("the glass was not set"));
+        const auto& steps = recipe._steps;
+        for (std::size_t i = 0; i < steps.size();) {
+            if (!in_mixer(steps[i])) {
+                make_current(glass);
+                add_step(steps[i], glass);
+                ++i;
+                continue;
+            }
+            std::vector<_recipe_step> batch;
+            while (i < steps.size() && in_mixer(steps[i])) batch.push_back(steps[i++]);
+            mix(batch, glass);
+        }
+    }
+
+    driver& d_;
+    _korvel& shell_;
+    object listener_;
+    double tool_since_ = 0;
+};
+
+std::optional<recipe_id> recipe_named(const QString& name) {
+    const sql_result rows = _db_manager::getInstance().take(
+        QStringLiteral("SELECT r._id FROM _recipes r JOIN _recipes_label l ON l._id_recipe = r._id "
+                       "WHERE lower(l._name) = lower(?) AND l._language = 1"),
+        {sql_value(name)});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][QStringLiteral("_id")].to_int();
+}
+
+class korvel_hooks : public game_hooks {
+public:
+    explicit korvel_hooks(driver_options options) : options_(std::move(options)) {}
+
+    void start(application& app) override {
+        // Without --web the game is off line: its calls go to a loopback port
+        // where nothing listens, and fail at once.
+        QString base = options_.web.isEmpty() ? QStringLiteral("http://127.0.0.1:9/") : options_.web;
+        if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+        _config::_WS_PATH(base);
+        _config::_WS_SIGNUP_PATH(base);
+        if (!options_.game_server.isEmpty()) point_at_game_server(app);
+        _module_game::enter_routes(route_table::current());
+        shell_ = app.stage().add<_korvel>();
+    }
+    QString screen() const override { return shell_ ? shell_->actual_screen() : QString(); }
+    bool route(const QString& screen_id) override {
+        if (!shell_ || !_korvel::make_screen({._btn = screen_id})) return false;
+        shell_->route(screen_id);
+        return true;
+    }
+    bool confirms_exit(const node* n) const override { return shell_ && shell_->confirms_exit(n); }
+
+    std::map<QString, command> commands() override {
+        std::map<QString, command> c;
+        c["order"] = [this](const std::vector<script_arg>& a, driver& d) { return order(a, d); };
+        c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
+        c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
+        c["guest"] = guest_command;
+        return c;
+    }
+
+private:
+    // --game-server HOST:PORT: the shipped client configuration with that
+    // address, written into the player's storage.
+    void point_at_game_server(application& app) {
+        const QString host = options_.game_server.section(QLatin1Char(':'), 0, -2);
+        const QString port = options_.game_server.section(QLatin1Char(':'), -1);
+        QFile shipped(QDir(app.options().app_dir).filePath(GAME_SERVER_CONFIG_FILE));
+        if (host.isEmpty() || port.toInt() <= 0 || !shipped.open(QIODevice::ReadOnly)) return;
+        QString xml = QString::fromUtf8(shipped.readAll());
+        xml.replace(QRegularExpression(QStringLiteral("<ip>[^<]*</ip>")), "<ip>" + host.toHtmlEscaped() + "</ip>");
+        xml.replace(QRegularExpression(QStringLiteral("<port>[^<]*</port>")), "<port>" + port + "</port>");
+        const QString path = QDir(app.options().storage_dir).filePath(GAME_SERVER_CONFIG_FILE);
+        QFile mine(path);
+        if (!mine.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        mine.write(xml.toUtf8());
+        mine.close();
+        _mpx_manager::getInstance().set_config_file(path);
+    }
+
+    template <class F>
+    QJsonObject at_the_bar(driver& d, F&& f) {
+        if (!shell_) return fail(QStringLiteral("no game"));
+        bartender hands(d, *shell_);
+        try {
+            return f(hands);
+        } catch (const cannot& why) {
+            return fail(QString::fromStdString(why.what()));
+        }
+    }
+
+    QJsonObject order(const std::vector<script_arg>& a, driver& d) {
+        if (a.empty()) return fail(QStringLiteral("order takes a recipe name"));
+        const auto id = recipe_named(a[0].value);
+        if (!id) return fail(QStringLiteral("no recipe named ") + a[0].value);
+        _main_setup::getInstance()._tutorial_on_start(id::NO);
+        shell_->route(id::SHOW_PRACTICE_MODE);
+        return at_the_bar(d, [&](bartender& hands) {
+            hands.wait_until([&] { return hands.ui().revealed(); }, 5000, QStringLiteral("the bar"));
+            hands.wait(settle_ms);
+            _bottom_slice_bar_ui* bar = hands.ui()._bottom_slice_bar();
+            // The recipe book asks for the practice list on its bar; the bar then closes.
+            dispatch_custom(*bar, ON_RECIPE_LIST_TO_PRACTICE, _practice_list{{*id}});
+            bar->_close_slider();
+            hands.wait_until([&] { return hands.slot_with_order() >= 0; }, 5000, QStringLiteral("the order"));
+            hands.wait(settle_ms);
+            return ok();
+        });
+    }
+
+    QJsonObject make_command(const std::vector<script_arg>& a, driver& d) {
+        return at_the_bar(d, [&](bartender& hands) {
+            const int glass = hands.slot_with_order();
+            if (glass < 0) return fail(QStringLiteral("no slot has an order"));
+            const _recipient* r = hands.slot(glass);
+            recipe_id id = r->recipe_assigned()->_id;
+            if (!a.empty()) {
+                const auto named = recipe_named(a[0].value);
+                if (!named) return fail(QStringLiteral("no recipe named ") + a[0].value);
+                id = *named;
+            }
+            const auto recipe = hands.ai().recipes()._load_recipe_pblic(id);
+            hands.follow_tools();
+            if (!recipe) return fail(QStringLiteral("the recipe does not load"));
+            hands.make_drink(*recipe, glass);
+            made_slot_ = glass;
+            QJsonObject reply = ok();
+            reply["slot"] = glass;
+            QJsonArray content;
+            for (const auto& entry : hands.slot(glass)->_content_list())
+                if (entry)
+                    content.append(entry->_item().value_or(QString()) + QLatin1Char(' ') + entry->_action() +
+                                   QLatin1Char(' ') + QString::number(entry->_action_time()) + QLatin1Char(' ') +
+                                   entry->_modified_by().join(QLatin1Char(',')));
+            reply["content"] = content;
+            return reply;
+        });
+    }
+
+    QJsonObject serve(const std::vector<script_arg>&, driver& d) {
+        return at_the_bar(d, [&](bartender& hands) {
+            const int glass = made_slot_ >= 0 ? made_slot_ : hands.slot_with_order();
+            if (glass < 0) return fail(QStringLiteral("nothing to serve"));
+            std::optional<_delivery_result> result;
+            object listener;
+            hands.ai().on(ON_RECIPIENT_DELIVERED, &listener, [&result](event& e) {
+                result = static_cast<_customEvent&>(e).params_as<_delivery_result>();
+            });
+            const double started = d.app().time().now();
+            hands.make_tool(glass);
+            auto* close_up = hands.tool_view<_item_recipient_ui>(QStringLiteral("the glass"));
+            hands.wait(settle_ms);
+            node* button = close_up->mc_button_holder()
+                               ? close_up->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT)
+                               : nullptr;
+            hands.tap(button, QStringLiteral("the serve button"));
+            hands.wait_until([&] { return result.has_value() && !hands.slot(glass)->type(); }, serve_wait_ms,
+                             QStringLiteral("the glass to be emptied"));
+            made_slot_ = -1;
+            QJsonObject reply = ok();
+            reply["accuracy"] = result->_accuracy;
+            reply["tips"] = result->_tips.toDouble();
+            reply["time_ms"] = d.app().time().now() - started;
+            return reply;
+        });
+    }
+
+    driver_options options_;
+    _korvel* shell_ = nullptr;
+    int made_slot_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<game_hooks> make_game_hooks(const driver_options& options) {
+    return std::make_unique<korvel_hooks>(options);
+}
+
+}  // namespace korvel::play
