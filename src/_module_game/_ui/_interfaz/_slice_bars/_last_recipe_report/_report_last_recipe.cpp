@@ -227,7 +227,7 @@ void _report_last_recipe::on_destroy() {
     if (auto* n = next_.get()) n->off_owner(this);
     if (auto* p = prev_.get()) p->off_owner(this);
     entry_.reset();
-    _graphics::on_destroy();
+    bottom_bar_panel::on_destroy();
 }
 
 }  // namespace korvel

@@ -239,7 +239,7 @@ void _recipe_book::on_row(_customEvent& e) {
     if (click->_action == recipe_book::DETAILS) {
         open_details(click->_id);
     } else if (click->_action == recipe_book::SHOW_ME) {
-        dispatch_custom(*this, ON_SHOW_ME_RECIPE_MOVIE, recipe_movie_request{click->_id});
+        dispatch_custom(*this, ON_SHOW_ME_RECIPE_MOVIE, _recipe_movie_request{click->_id});
     } else if (click->_action == recipe_book::CHECK_BOX) {
         const auto& rows = list_->mc_scroll_list()->item_list();
         if (click->_idx < 0 || click->_idx >= int(rows.size())) return;
@@ -335,7 +335,7 @@ void _recipe_book::on_destroy() {
     for (auto& f : filters_)
         if (auto* b = f.get()) b->off_owner(this);
     if (auto* s = search_.get()) s->destroy();
-    _graphics::on_destroy();
+    bottom_bar_panel::on_destroy();
 }
 
 }  // namespace korvel

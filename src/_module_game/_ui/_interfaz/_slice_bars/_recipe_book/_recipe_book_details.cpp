@@ -2,6 +2,8 @@
 
 #include "_config.h"
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_records.h"
+#include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_report_steps_module.h"
 #include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
@@ -176,18 +178,23 @@ void _recipe_book_details::buttons(_graphics* badge) {
     del->move_to(edit->x(), edit->y() + edit->height() + layout::down(GAP));
     edit->_enabled(!locked);
     del->_enabled(!locked);
-    edit->on(ON_CLICK, this, [this](event&) {
-        dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE, recipe_book_action{bar::EDIT_RECIPE, *row_});
-    });
+    edit->on(ON_CLICK, this,
+             [this](event&) { dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE, with_recipe(bar::EDIT_RECIPE)); });
     del->on(ON_CLICK, this, [this](event&) { ask_delete(); });
     auto* share = add<_graphics>(QStringLiteral("mc_ui_social_share"));
     share_ = share;
     share->_responsive_size({._proportional = true});
     share->move_to(badge->x() + badge->width() + layout::across(GAP),
                    badge->y() + (badge->height() - share->height()) / 2);
-    share->on(pointer_events::DOWN, this, [this](event&) {
-        dispatch_custom(*this, ON_RECIPE_SHARE, recipe_book_action{bar::RECIPE_BOOK_SHARE, *row_});
-    });
+    share->on(pointer_events::DOWN, this,
+              [this](event&) { dispatch_custom(*this, ON_RECIPE_SHARE, with_recipe(bar::RECIPE_BOOK_SHARE)); });
+}
+
+_recipe_manager_action _recipe_book_details::with_recipe(const QString& action) const {
+    // The bar fills its working recipe from the loaded recipe's id, name and instructions.
+    auto info = _recipes_manager()._load_recipe_pblic(id_);
+    if (!info) info = _recipe_info{._id = row_->_id, ._name = row_->_name, ._instructions = row_->_instructions};
+    return {._action = action, ._params = std::move(*info)};
 }
 
 void _recipe_book_details::ask_delete() {
@@ -202,7 +209,8 @@ void _recipe_book_details::ask_delete() {
 void _recipe_book_details::onMsgBoxHandler(_customEvent& e) {
     const auto* answer = e.params_if<_dialog_answer>();
     if (!answer || answer->_id != bar::OK || !row_) return;
-    dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE, recipe_book_action{bar::DELETE_RECIPE, *row_});
+    dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE,
+                    _recipe_manager_action{._action = bar::DELETE_RECIPE, ._params = _recipe_ref{row_->_id}});
 }
 
 void _recipe_book_details::on_destroy() {

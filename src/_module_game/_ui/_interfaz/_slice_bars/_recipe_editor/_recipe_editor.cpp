@@ -75,6 +75,9 @@ QString level_caption(int level) { return QStringLiteral("FROM LEVEL: ") + QStri
 _recipe_editor::_recipe_editor(_actual_recipe& recipe, editor_picker_factory picker)
     : recipe_(recipe), picker_factory_(std::move(picker)) {}
 
+_recipe_editor::_recipe_editor(std::shared_ptr<_actual_recipe> recipe, editor_picker_factory picker)
+    : shared_(std::move(recipe)), recipe_(*shared_), picker_factory_(std::move(picker)) {}
+
 const QStringList& _recipe_editor::tool_ids() {
     static const QStringList ids = [] {
         QStringList out;
@@ -372,7 +375,7 @@ void _recipe_editor::on_destroy() {
     for (auto& t : toggles_)
         if (auto* v = t.view.get()) v->off_owner(this);
     if (auto* p = picker_.get()) p->destroy();
-    _graphics::on_destroy();
+    bottom_bar_panel::on_destroy();
 }
 
 }  // namespace korvel

@@ -13,7 +13,7 @@
 // recipe's own name is not a clash.
 
 #include "_module_game/_ai/_recipe_records.h"
-#include "studio/_graphics.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
 
 #include <functional>
 
@@ -52,14 +52,16 @@ struct editor_number_request {
 };
 using editor_picker_factory = std::function<own<node>(const editor_number_request&, std::function<void(int)>)>;
 
-class _recipe_editor : public _graphics {
+class _recipe_editor : public bottom_bar_panel {
 public:
     // The record is the host's; it outlives the editor.
     explicit _recipe_editor(_actual_recipe& recipe, editor_picker_factory picker = {});
+    // The bar's own working recipe, shared: the same object, never a copy.
+    explicit _recipe_editor(std::shared_ptr<_actual_recipe> recipe, editor_picker_factory picker = {});
 
     // The two texts as they stand (the placeholder while untouched).
-    QString txt_recipe_name_field() const;
-    QString txt_instructions_field() const;
+    QString txt_recipe_name_field() const override;
+    QString txt_instructions_field() const override;
 
     // The checks of a save, in order; the last failing one wins. "#_NONE" when all pass.
     QString check() const;
@@ -97,6 +99,7 @@ private:
     void reset_id();
     void save();
 
+    std::shared_ptr<_actual_recipe> shared_;
     _actual_recipe& recipe_;
     editor_picker_factory picker_factory_;
     bool desktop_ = false;
