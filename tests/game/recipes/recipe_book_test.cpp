@@ -64,7 +64,7 @@ struct book_fixture : ::testing::Test {
             practised.push_back(static_cast<_customEvent&>(e).params_as<_practice_list>()._recipe_ids);
         });
         book->on(ON_SHOW_ME_RECIPE_MOVIE, &s.st(), [this](event& e) {
-            movies.push_back(static_cast<_customEvent&>(e).params_as<recipe_movie_request>()._recipe_Id);
+            movies.push_back(static_cast<_customEvent&>(e).params_as<_recipe_movie_request>()._recipe_Id);
         });
     }
     _module_recipe_book_item* row(int i) {

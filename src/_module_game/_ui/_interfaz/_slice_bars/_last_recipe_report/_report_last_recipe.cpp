@@ -23,6 +23,7 @@ constexpr rgb INK = 0x333333;
 constexpr double LEFT = 10;
 constexpr double TOP_RULE = 50, BOTTOM_RULE = 470;
 constexpr double WINDOW_HEIGHT = 420;
+constexpr double LEGEND_ICON = 26;
 
 QString T(const QString& id) { return upper(_language::_get_text(id)); }
 
@@ -199,22 +200,26 @@ void _report_last_recipe::legend() {
     } entries[] = {{"mc_ui_icon_report_missing_label", report_text::MISSING_ING, 0.20},
                    {"mc_ui_icon_report_leftover_label", report_text::INCORRECT_ING, 0.50},
                    {"mc_ui_icon_report_out_sequence_label", report_text::INCORRECT_ORDER, 0.84}};
-    const double bg_h = layout::down(HEIGHT);
-    const double bottom = bg_h - std::floor(4 * bg_h / 100);
+    // The band under the scroll window: each mark beside its text, centred on its share of the width.
+    const double band_top = layout::down(BOTTOM_RULE), band_h = layout::down(HEIGHT - BOTTOM_RULE);
     const double panel_w = layout::across(WIDTH + 2 * LEFT);
+    const double gap = layout::proportional(6);
     for (const auto& e : entries) {
         auto* icon = add<_graphics>(QString::fromLatin1(e.clip));
         icon->_responsive_size({._proportional = true});
-        const double cx = std::floor(e.at * panel_w);
+        const double room = layout::down(LEGEND_ICON);
+        if (icon->height() > room) icon->set_scale(icon->scale_x() * room / icon->height());
         auto* text = add<_textfield>(textfield_specs{._font_size = 12,
                                                      ._color = INK,
                                                      ._label = QString(),
-                                                     ._autosize = auto_size::center,
-                                                     ._width = 140,
+                                                     ._autosize = auto_size::left,
+                                                     ._width = 10,
                                                      ._height = 20});
         text->_text(T(e.text));
-        text->move_to(cx - text->width() / 2, bottom - text->height());
-        icon->move_to(cx - icon->width() / 2, text->y() - icon->height());
+        const double cx = std::floor(e.at * panel_w);
+        const double left = cx - (icon->width() + gap + text->width()) / 2;
+        icon->move_to(left, band_top + (band_h - icon->height()) / 2);
+        text->move_to(left + icon->width() + gap, band_top + (band_h - text->height()) / 2);
     }
 }
 
@@ -222,7 +227,7 @@ void _report_last_recipe::on_destroy() {
     if (auto* n = next_.get()) n->off_owner(this);
     if (auto* p = prev_.get()) p->off_owner(this);
     entry_.reset();
-    _graphics::on_destroy();
+    bottom_bar_panel::on_destroy();
 }
 
 }  // namespace korvel

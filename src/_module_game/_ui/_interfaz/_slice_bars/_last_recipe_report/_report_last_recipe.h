@@ -8,7 +8,7 @@
 // hosts it and destroys it when the bar closes.
 
 #include "_module_game/_ai/_recipe_records.h"
-#include "studio/_graphics.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
 
 namespace korvel {
 
@@ -29,7 +29,7 @@ KORVEL_WORD(TIME)
 KORVEL_WORD(FLAIR_MOVES)
 }  // namespace report_text
 
-class _report_last_recipe : public _graphics {
+class _report_last_recipe : public bottom_bar_panel {
 public:
     _report_last_recipe() = default;
 

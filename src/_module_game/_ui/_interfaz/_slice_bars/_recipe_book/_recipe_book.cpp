@@ -35,7 +35,6 @@ constexpr double DETAILS_Y = 100, DETAILS_WIDTH = 460, DETAILS_HEIGHT = 340;
 constexpr double PANEL_HEIGHT = 70;
 constexpr rgb BG_TOP = 0x1E3B3A, BG_BOTTOM = 0x0F2221;
 constexpr rgb FILTER_TOP = 0xC89B4A, FILTER_BOTTOM = 0x8A6424;
-constexpr rgb DETAILS_PAPER = 0xF4EBDD;
 
 QString T(const QString& id) { return upper(_language::_get_text(id)); }
 
@@ -240,7 +239,7 @@ void _recipe_book::on_row(_customEvent& e) {
     if (click->_action == recipe_book::DETAILS) {
         open_details(click->_id);
     } else if (click->_action == recipe_book::SHOW_ME) {
-        dispatch_custom(*this, ON_SHOW_ME_RECIPE_MOVIE, recipe_movie_request{click->_id});
+        dispatch_custom(*this, ON_SHOW_ME_RECIPE_MOVIE, _recipe_movie_request{click->_id});
     } else if (click->_action == recipe_book::CHECK_BOX) {
         const auto& rows = list_->mc_scroll_list()->item_list();
         if (click->_idx < 0 || click->_idx >= int(rows.size())) return;
@@ -336,7 +335,7 @@ void _recipe_book::on_destroy() {
     for (auto& f : filters_)
         if (auto* b = f.get()) b->off_owner(this);
     if (auto* s = search_.get()) s->destroy();
-    _graphics::on_destroy();
+    bottom_bar_panel::on_destroy();
 }
 
 }  // namespace korvel

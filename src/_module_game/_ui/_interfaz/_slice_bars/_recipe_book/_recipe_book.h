@@ -11,9 +11,9 @@
 // letter up to, but not including, its end letter; a search keeps the names
 // that contain the text, with "%" and "_" as wildcards.
 
+#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book_words.h"
 #include "studio/_components/_scrollList/_scroll_list_row.h"
-#include "studio/_graphics.h"
 
 #include <optional>
 #include <set>
@@ -37,7 +37,7 @@ struct recipe_filter {
     QString _end;
 };
 
-class _recipe_book : public _graphics {
+class _recipe_book : public bottom_bar_panel {
 public:
     explicit _recipe_book(recipe_id recipe_to_show = -1);
 

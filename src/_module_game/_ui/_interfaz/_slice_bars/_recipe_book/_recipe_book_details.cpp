@@ -2,6 +2,8 @@
 
 #include "_config.h"
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_records.h"
+#include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_report_steps_module.h"
 #include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
@@ -23,6 +25,7 @@ constexpr double BADGE = 100;
 constexpr double TITLE_HEIGHT = 25;
 constexpr double GAP = 10;
 constexpr rgb TITLE_BAR = 0x3A2A1E;
+constexpr rgb PAPER = 0xF4EBDD;
 constexpr rgb TITLE_TEXT = 0xF2C14E;
 constexpr rgb BLUE_TOP = 0x379BF1, BLUE_BOTTOM = 0x1668AC;
 constexpr rgb RED_TOP = 0xE5533D, RED_BOTTOM = 0xA32A18;
@@ -89,18 +92,20 @@ void _recipe_book_details::read() {
 }
 
 double _recipe_book_details::section_title(const QString& text, double y) {
-    auto* bar = content_->add<_label_regular>(label_specs{
-        ._template = id::TEXT_LEFT,
-        ._bg = {._width = WIDTH, ._height = TITLE_HEIGHT, ._start_color = TITLE_BAR, ._end_color = TITLE_BAR},
-        ._textfield = {._font_size = 18,
-                       ._color = TITLE_TEXT,
-                       ._align = text_align::left,
-                       ._label = QString(),
-                       ._width = WIDTH - 20,
-                       ._height = 20}});
-    bar->_text(text);
+    auto* bar = content_->add<shape>();
+    bar->fill(TITLE_BAR);
+    bar->draw_rect(0, 0, layout::across(WIDTH), layout::down(TITLE_HEIGHT));
     bar->move_to(0, y);
-    return y + bar->height();
+    if (!text.isEmpty()) {
+        auto* caption = content_->add<_textfield>(textfield_specs{._font_size = 18,
+                                                                  ._color = TITLE_TEXT,
+                                                                  ._align = text_align::left,
+                                                                  ._label = text,
+                                                                  ._width = WIDTH - 20,
+                                                                  ._height = 20});
+        caption->move_to(layout::across(10), y + (layout::down(TITLE_HEIGHT) - caption->height()) / 2);
+    }
+    return y + layout::down(TITLE_HEIGHT);
 }
 
 void _recipe_book_details::build() {
@@ -115,6 +120,7 @@ void _recipe_book_details::build() {
     }
     auto* badge = content->add<_btn_item_icon_ui>(_btn_item_icon_ui::glass_badge(row_->_type, row_->_label, BADGE));
     badge->set_mouse_children(false);
+    badge->move_to(layout::across(GAP), layout::down(GAP));
     double y = badge->y() + badge->height() + layout::down(GAP);
 
     y = section_title(T(recipe_book_text::INGREDIENTS), y);
@@ -142,10 +148,11 @@ void _recipe_book_details::build() {
     y = text->y() + text->height() + layout::down(GAP);
     section_title(QString(), y);
 
-    auto hit = make<shape>();
-    hit->fill(0xFFFFFF, 0);
-    hit->draw_rect(0, 0, content->width(), content->height());
-    content->add_child_at(std::move(hit), 0);
+    // The paper under the content is also what a drag anywhere on it catches.
+    auto paper = make<shape>();
+    paper->fill(PAPER);
+    paper->draw_round_rect(0, 0, layout::across(WIDTH), content->height() + layout::down(GAP), layout::proportional(8));
+    content->add_child_at(std::move(paper), 0);
     buttons(badge);
 }
 
@@ -155,7 +162,8 @@ void _recipe_book_details::buttons(_graphics* badge) {
     if (mode == id::PRACTICE) {
         auto* practice = add<_button_regular>(text_button(T(recipe_book_text::PRACTICE), BLUE_TOP, BLUE_BOTTOM));
         practice_ = practice;
-        practice->move_to(right - practice->width(), badge->y() + (badge->height() - practice->height()) / 2);
+        practice->move_to(right - practice->width() - layout::across(GAP),
+                          badge->y() + (badge->height() - practice->height()) / 2);
         practice->on(pointer_events::DOWN, this,
                      [this](event&) { dispatch_custom(*this, ON_RECIPE_LIST_TO_PRACTICE); });
         return;
@@ -164,24 +172,29 @@ void _recipe_book_details::buttons(_graphics* badge) {
     const bool locked = row_->_owner == -1 && _config::_OS() != id::WIN;
     auto* edit = add<_button_regular>(text_button(T(recipe_book_text::EDIT), BLUE_TOP, BLUE_BOTTOM));
     edit_ = edit;
-    edit->move_to(right - edit->width(), 0);
+    edit->move_to(right - edit->width() - layout::across(GAP), layout::down(GAP));
     auto* del = add<_button_regular>(text_button(T(recipe_book_text::DELETE), RED_TOP, RED_BOTTOM));
     delete_ = del;
-    del->move_to(right - del->width(), edit->height() + layout::down(GAP));
+    del->move_to(edit->x(), edit->y() + edit->height() + layout::down(GAP));
     edit->_enabled(!locked);
     del->_enabled(!locked);
-    edit->on(ON_CLICK, this, [this](event&) {
-        dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE, recipe_book_action{bar::EDIT_RECIPE, *row_});
-    });
+    edit->on(ON_CLICK, this,
+             [this](event&) { dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE, with_recipe(bar::EDIT_RECIPE)); });
     del->on(ON_CLICK, this, [this](event&) { ask_delete(); });
     auto* share = add<_graphics>(QStringLiteral("mc_ui_social_share"));
     share_ = share;
     share->_responsive_size({._proportional = true});
     share->move_to(badge->x() + badge->width() + layout::across(GAP),
                    badge->y() + (badge->height() - share->height()) / 2);
-    share->on(pointer_events::DOWN, this, [this](event&) {
-        dispatch_custom(*this, ON_RECIPE_SHARE, recipe_book_action{bar::RECIPE_BOOK_SHARE, *row_});
-    });
+    share->on(pointer_events::DOWN, this,
+              [this](event&) { dispatch_custom(*this, ON_RECIPE_SHARE, with_recipe(bar::RECIPE_BOOK_SHARE)); });
+}
+
+_recipe_manager_action _recipe_book_details::with_recipe(const QString& action) const {
+    // The bar fills its working recipe from the loaded recipe's id, name and instructions.
+    auto info = _recipes_manager()._load_recipe_pblic(id_);
+    if (!info) info = _recipe_info{._id = row_->_id, ._name = row_->_name, ._instructions = row_->_instructions};
+    return {._action = action, ._params = std::move(*info)};
 }
 
 void _recipe_book_details::ask_delete() {
@@ -196,7 +209,8 @@ void _recipe_book_details::ask_delete() {
 void _recipe_book_details::onMsgBoxHandler(_customEvent& e) {
     const auto* answer = e.params_if<_dialog_answer>();
     if (!answer || answer->_id != bar::OK || !row_) return;
-    dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE, recipe_book_action{bar::DELETE_RECIPE, *row_});
+    dispatch_custom(*this, ON_RECIPE_MANGER_UPDATE,
+                    _recipe_manager_action{._action = bar::DELETE_RECIPE, ._params = _recipe_ref{row_->_id}});
 }
 
 void _recipe_book_details::on_destroy() {

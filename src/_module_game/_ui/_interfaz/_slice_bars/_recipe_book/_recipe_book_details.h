@@ -48,6 +48,7 @@ private:
     double section_title(const QString& text, double y);
     void buttons(_graphics* badge);
     void ask_delete();
+    struct _recipe_manager_action with_recipe(const QString& action) const;
 
     recipe_id id_;
     std::optional<_recipe_details_row> row_;

@@ -52,17 +52,4 @@ struct _recipe_details_row {
     QString _label;
 };
 
-// A request of the details view, relayed by the book: edit, share or delete
-// the recipe of `_params`. The controller takes it as a recipe reference
-// (to_controller); the bottom bar fills its working recipe from the row.
-struct recipe_book_action {
-    QString _action;
-    _recipe_details_row _params{};
-};
-
-// The payload of ON_SHOW_ME_RECIPE_MOVIE.
-struct recipe_movie_request {
-    recipe_id _recipe_Id = 0;
-};
-
 }  // namespace korvel
