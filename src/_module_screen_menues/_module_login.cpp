@@ -44,6 +44,7 @@ void _module_login::on_added_to_stage() {
     built_ = true;
     build_frame();
     build_main_view();
+    build_sign_in_view();
     enter(MAIN_VIEW);
 }
 
@@ -127,6 +128,7 @@ void _module_login::add_view(const QString& view_id, std::vector<view_element> e
 void _module_login::enter(const QString& view_id) {
     shown_ = view_id;
     set_social_visible(view_id == MAIN_VIEW);
+    show_back(view_id != MAIN_VIEW);
     for (auto& e : views_[view_id])
         if (node* n = e.element.get()) {
             n->set_visible(true);
@@ -138,6 +140,7 @@ void _module_login::enter(const QString& view_id) {
 void _module_login::show_view(const QString& view_id) {
     if (!views_.count(view_id) || view_id == shown_) return;
     set_social_visible(false);
+    if (auto* c = close_.get()) c->set_visible(false);
     for (auto& e : views_[shown_])
         if (node* n = e.element.get()) {
             tween::to(n, look.slide_s,
@@ -155,6 +158,8 @@ void _module_login::on_main_button(_customEvent& e) {
     const QString which = e.params_as<button_click>()._id;
     if (which == id::GUEST)
         sign_in_as_guest();
+    else if (which == id::LOGIN)
+        on_sign_in_press();
     else
         show_view(which);
 }

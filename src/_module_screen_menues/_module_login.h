@@ -25,6 +25,9 @@
 namespace korvel {
 
 class _button_regular;
+namespace _components {
+class _input_text;
+}
 class _message_box_default;
 class _title_bar_ui;
 
@@ -66,6 +69,12 @@ public:
     _title_bar_ui* title_bar() const { return title_.get(); }
 
     static inline const QString MAIN_VIEW = QStringLiteral("#_MAIN");
+    static inline const QString SIGN_IN_VIEW = QStringLiteral("#_SIGN_IN");
+
+    // The sign-in view's fields and its back button.
+    _components::_input_text* user_field() const { return user_.get(); }
+    _components::_input_text* password_field() const { return password_.get(); }
+    node* back_button() const { return back_.get(); }
 
 protected:
     void on_added_to_stage() override;
@@ -82,6 +91,11 @@ private:
     void on_social_profile(_customEvent& e);
     void on_close_web_view();
     void hand_over();
+    void build_sign_in_view();
+    void on_sign_in_press();
+    void on_view_back(event& e);
+    void show_back(bool on);
+    void signed_in(const struct ws_account& account, const QString& digest);
     void enter(const QString& view_id);
     void set_social_visible(bool on);
 
@@ -95,6 +109,8 @@ private:
     handle<node> loading_;
     handle<_button_regular> close_;
     QString _md5_pass;
+    handle<_components::_input_text> user_, password_;
+    handle<node> back_;
     bool built_ = false;
     bool done_ = false;
 };

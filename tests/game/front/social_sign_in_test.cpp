@@ -16,6 +16,7 @@
 #include "runtime/net/loopback_server.h"
 #include "runtime/net/md5.h"
 #include "runtime/text/casing.h"
+#include "studio/_components/_input_text.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
 #include "studio/_language.h"
@@ -100,6 +101,39 @@ TEST_F(social, ARefusedCreationShowsTheServicesTextAndKeepsTheOverlay) {
     EXPECT_EQ(login->loading(), nullptr);
     EXPECT_NE(g.text_node(QStringLiteral("NAME TAKEN")), nullptr);
     EXPECT_EQ(g.screen_as<_module_menues>()->login(), login);
+}
+
+TEST_F(social, ASignInOfANewAccountStoresItsRowAndItsTips) {
+    server.answers["/account"] = loopback_server::response(
+        200, R"({"user_id": 5, "username": "bob", "email_address": "b@o.b", "current_tips": 3.5})");
+    g.tap(*login->button(id::SIGN_IN));
+    g.wait(1200);
+    EXPECT_EQ(login->shown_view(), _module_login::SIGN_IN_VIEW);
+    EXPECT_TRUE(login->back_button()->visible());
+    g.tap(*login->button(id::LOGIN));
+    g.wait(50);
+    EXPECT_EQ(login->loading(), nullptr) << "an untouched user field sends nothing";
+    login->user_field()->_text(QStringLiteral("bob"));
+    login->password_field()->_text(QStringLiteral("secret"));
+    g.tap(*login->button(id::LOGIN));
+    g.wait(50);
+    settle();
+    bool sent = false;
+    for (const auto& r : server.received)
+        if (r.target.startsWith("/account")) {
+            sent = true;
+            EXPECT_EQ(r.headers.value("korvel-ws-authorization"), "bob:" + md5_hex("secret").toUtf8());
+        }
+    EXPECT_TRUE(sent);
+    const sql_result score =
+        _db_manager::getInstance().take(QStringLiteral("SELECT _tips FROM _score WHERE _user_id = 5"));
+    ASSERT_EQ(score.size(), 1);
+    EXPECT_DOUBLE_EQ(score[0][0].to_double(), 3.5);
+    const sql_result row = _db_manager::getInstance().take(QStringLiteral("SELECT _password, _mode FROM _user"));
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0][0].to_text(), md5_hex("secret"));
+    EXPECT_EQ(row[0][1].to_text(), id::REGULAR);
+    EXPECT_EQ(g.screen_as<_module_menues>()->login(), nullptr);
 }
 
 TEST(social_off_line, TheSocialMarksRefuseWhileTheDeviceIsNotKnownToBeOnLine) {
