@@ -52,6 +52,7 @@ void _input_text::build() {
                                                  ._wordWrap = specs_._wordWrap,
                                                  ._selectable = false,
                                                  ._mouseEnabled = true,
+                                                 ._mouseChildren = true,
                                                  ._width = inner_w,
                                                  ._height = inner_h,
                                                  ._type = field_type::input},
