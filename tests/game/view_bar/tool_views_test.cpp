@@ -560,11 +560,15 @@ TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
     node* again = glass->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT);
     ASSERT_NE(again, nullptr);
     bar.tap(*again);
-    bar.advance(1000);
+    handle<_item_recipient_ui> kept = glass;
+    bar.advance(200);
+    ASSERT_TRUE(kept);
+    EXPECT_LT(glass->scale_x(), 1) << "shrinking towards the middle";
     bar.shot(QStringLiteral("serving"));
-    bar.advance(1000);
+    bar.advance(1400);
+    EXPECT_EQ(bar.deliveries_reported, 0) << "the close-up was replaced and its delivery runs on";
+    bar.advance(400);
     EXPECT_EQ(bar.deliveries_reported, 1);
-    EXPECT_NEAR(glass->scale_x(), 0.3, 1e-6);
     EXPECT_EQ(bar.delivered.size(), 1u);
     EXPECT_FALSE(bar.slot(2)->type()) << "the controller completed the delivery";
 }
