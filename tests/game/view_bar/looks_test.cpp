@@ -161,8 +161,7 @@ TEST(BarLooks, EveryToolAndGlassOnBothPhonesInBothLanguages) {
         for (const auto& [w, h] : {std::pair{480, 800}, std::pair{1080, 1920}}) {
             for (const auto& [name, play] : scenes) {
                 SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + " language " + std::to_string(language));
-                bar_view_host bar{id::PRACTICE, w, h};
-                _main_setup::getInstance()._language(language);
+                bar_view_host bar{id::PRACTICE, w, h, language};
                 play(bar);
                 ASSERT_NE(bar.tool.get(), nullptr);
                 const rect on_screen = bar.tool->bounds_in(nullptr);

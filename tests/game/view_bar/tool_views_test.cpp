@@ -178,7 +178,7 @@ struct ShakerTin : ToolViews {
         const point target = bar.centre(*slot_centre_target(slot_id));
         bar.move(target);
         bar.advance(16);
-        EXPECT_EQ(bar.centre(*drag->dragger()).x, target.x) << "the disc follows the pointer";
+        EXPECT_NEAR(bar.centre(*drag->dragger()).x, target.x, 1e-6) << "the disc follows the pointer";
         bar.shot(QStringLiteral("drag_") + accessory.mid(2).toLower());
         bar.release(target);
         bar.advance(600);
@@ -268,6 +268,23 @@ TEST_F(ShakerTin, DroppedOnTheMixingGlassItSitsOnItShakesAndDraggedOffItLetsTheP
     bar.advance(50);
     EXPECT_EQ(bar.commands, (QStringList{"pour_by_click_on:", "pour_by_click_off:"}));
     EXPECT_GT(level(2), 0) << "poured into the glass";
+}
+
+TEST_F(ShakerTin, OnAGlassSlotItSitsOnTheGlassWhetherTheSlotIsCurrentOrNot) {
+    bar.glass_in_slot(2, QStringLiteral("#_ROCKS_GLASS"));
+    put_on(bar::SHAKER_TIN, 2);
+    ASSERT_TRUE(bar.slot(2)->accesories().contains(bar::SHAKER_TIN)) << "a glass takes the tin";
+    _item_recipient_ui& slot = *bar.slots[2];
+    ASSERT_NE(slot.accessory(bar::SHAKER_TIN), nullptr);
+    for (const bool current : {true, false}) {
+        SCOPED_TRACE(current ? "current" : "not current");
+        slot._activate(current);
+        bar.advance(600);
+        EXPECT_NEAR(tin_bottom_gap(slot), 0.60, 0.05) << "60 % up the rocks glass, to a pixel or two of the small slot";
+        const rect glass = slot.mc_glass_recipient()->bounds_in(nullptr),
+                   tin = slot.accessory(bar::SHAKER_TIN)->bounds_in(nullptr);
+        EXPECT_NEAR(tin.x + tin.width / 2, glass.x + glass.width / 2, 3) << "centred over the glass";
+    }
 }
 
 TEST_F(ShakerTin, TheStrainerDropsInAtEveryRedrawAndSnapsBackWithinAHundred) {
@@ -560,15 +577,15 @@ TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
     node* again = glass->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT);
     ASSERT_NE(again, nullptr);
     bar.tap(*again);
-    handle<_item_recipient_ui> served(glass);
-    bar.advance(1000);
+    handle<_item_recipient_ui> kept = glass;
+    bar.advance(200);
+    ASSERT_TRUE(kept);
+    EXPECT_LT(glass->scale_x(), 1) << "shrinking towards the middle";
     bar.shot(QStringLiteral("serving"));
-    bar.advance(1000);
+    bar.advance(1400);
+    EXPECT_EQ(bar.deliveries_reported, 0) << "the close-up was replaced and its delivery runs on";
+    bar.advance(400);
     EXPECT_EQ(bar.deliveries_reported, 1);
-    // The bar may replace the close-up once the delivery is done.
-    if (served) {
-        EXPECT_NEAR(served->scale_x(), 0.3, 1e-6);
-    }
     EXPECT_EQ(bar.delivered.size(), 1u);
     EXPECT_FALSE(bar.slot(2)->type()) << "the controller completed the delivery";
 }

@@ -177,13 +177,15 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
         vessel->set_height(icon->height());
         stand(*icon);
         stand(*vessel);
+        // The rest place is taken before the drop-in moves it.
+        vessel_rest_ = {vessel->x(), vessel->y()};
         for (node* n : {static_cast<node*>(icon), static_cast<node*>(vessel)})
             tween::from(n, 0.5, {.y = n->y() - drop_in_px, .ease = ease::quint_out, .owner = this});
     } else {
         stand(*vessel);
+        vessel_rest_ = {vessel->x(), vessel->y()};
         _init_click_to_pour_button();
     }
-    vessel_rest_ = {vessel->x(), vessel->y()};
     if (_base_recipient_flecha) _base_recipient_flecha->destroy();
 }
 
