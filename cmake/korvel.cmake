@@ -28,7 +28,7 @@ set(KORVEL_WS_SIGNUP_PATH "http://127.0.0.1:8080/" CACHE STRING "Base address fo
 set(KORVEL_GAME_SERVER_HOST "127.0.0.1" CACHE STRING "Game server host")
 set(KORVEL_GAME_SERVER_PORT "9933" CACHE STRING "Game server port")
 set(KORVEL_SHARE_LINK "http://127.0.0.1:8080/" CACHE STRING "Link that shared posts point to")
-set(KORVEL_APP_ID "" CACHE STRING "Identity-provider client id")
+set(KORVEL_APP_ID "korvel-desktop" CACHE STRING "Identity-provider client id")
 set(KORVEL_APP_SECRET "" CACHE STRING "Identity-provider client secret")
 
 # Adds a folder only once it holds a CMakeLists.txt, so that layers can land

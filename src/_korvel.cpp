@@ -1,15 +1,21 @@
 #include "_korvel.h"
 
 #include "_config.h"
+#include "_module_bonus_round/_module_bonus_round.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_main_sounds.h"
 #include "_module_general/_main_setup/_main_ws.h"
 #include "_module_general/_messagebox/_game_popups.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
+#include "_module_general/_ui_componets/_tutorial_ui.h"
+#include "_module_screen_menues/_module_menues.h"
+#include "_module_screen_menues/_module_welcome.h"
+#include "_module_setup/_speed_rack/_module_setup_speed_rack.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 #include "runtime/device/life_cycle.h"
 #include "runtime/display/stage.h"
+#include "studio/_components/_short_lived_alert.h"
 #include "studio/_db_manager.h"
 #include "studio/_graphics.h"
 #include "studio/_language.h"
@@ -46,6 +52,21 @@ route_table& route_table::current() {
                                      id::SHOW_RECIPE_MANAGER, id::SHOW_HEAD2HEAD_GAME, id::SHOW_SETUP_SPEED_RACK,
                                      id::SHOW_BONUS_ROUND, id::SHOW_PROFILE, id::SHOW_RANKING, id::SHOW_HEAD2HEAD_MODE})
         table.screens.try_emplace(screen_id);
+    const auto enter = [&table](const QString& screen_id, route_table::screen_factory factory) {
+        auto& slot = table.screens[screen_id];
+        if (!slot) slot = std::move(factory);
+    };
+    enter(id::SHOW_WELCOME, [](const _change_screen_request&) { return own<_screen_holder>(make<_module_welcome>()); });
+    enter(id::SHOW_MAIN_MENU,
+          [](const _change_screen_request&) { return own<_screen_holder>(make<_module_menues>()); });
+    enter(id::SHOW_SETUP_SPEED_RACK,
+          [](const _change_screen_request&) { return own<_screen_holder>(make<_module_setup_speed_rack>()); });
+    enter(id::SHOW_BONUS_ROUND,
+          [](const _change_screen_request&) { return own<_screen_holder>(make<_module_bonus_round>()); });
+    if (!table.tutorial)
+        table.tutorial = [](const _tutorial_request& r) {
+            return own<node>(make<_tutorial_ui>(tutorial_specs{._tutorial = r._tutorial, ._content = r._content}));
+        };
     return table;
 }
 
@@ -78,7 +99,11 @@ _korvel::_korvel() {
     sounds.init();
     sounds._play_background_music();
     _main_setup::getInstance();
-    _main_ws::getInstance()._init({._stage = &s});
+    _main_ws& connection = _main_ws::getInstance();
+    connection.set_alert_presenter([](stage* on, const QString& text) {
+        _short_lived_alert::show(alert_specs{._stage = on, ._textfield = {._label = text}});
+    });
+    connection._init({._stage = &s});
 
     tutorial_history.clear();
     set_name(QStringLiteral("_korvel"));

@@ -368,7 +368,9 @@ class Texts(Built):
     def test_tight_boxes(self):
         boxes = {"#_ROUND_COMPLETE": (350, 45), "#_PERFECT": (500, 130), "#_WELLDONE": (500, 120),
                  "#_TASTY": (500, 120), "#_MOREINCORRECTLY": (500, 120), "#_POUR": (70, 20),
-                 "#_SHAKE": (70, 20), "#_BLEND": (70, 20)}
+                 "#_SHAKE": (70, 20), "#_BLEND": (70, 20),
+                 # the one-line toast that the connectivity monitor shows
+                 "#_NO_INTERNET": (350, 18)}
         for lang in (1, 2):
             for tid, (box, size) in boxes.items():
                 with self.subTest(tid, lang=lang):

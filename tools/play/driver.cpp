@@ -58,10 +58,24 @@ point centre_on_stage(const node& n, const stage& s) {
 // A stage point where a press reaches the node: its centre, else the centre
 // of one of its parts (topmost first), else a point of a grid over it. A label
 // lying on its own button counts as the button.
+bool pressable(const node& n) {
+    return n.has_listener(pointer_events::DOWN) || n.has_listener(pointer_events::UP) ||
+           n.has_listener(pointer_events::CLICK);
+}
+
+// The control a press on the node works: its nearest ancestor (or itself)
+// that listens for presses, else its parent.
+const node* control_of(const node& n, const stage& s) {
+    for (const node* at = &n; at && at != &s; at = at->parent())
+        if (pressable(*at)) return at;
+    return n.parent() && n.parent() != &s ? n.parent() : &n;
+}
+
 std::optional<point> press_point(node& n, stage& s) {
+    const node* control = control_of(n, s);
     auto reaches = [&](point p) {
         node* hit = s.hit_test(p);
-        return within(hit, &n) || (n.parent() && n.parent() != &s && within(hit, n.parent()));
+        return within(hit, &n) || within(hit, control);
     };
     std::vector<point> tries{centre_on_stage(n, s)};
     std::vector<node*> parts;
@@ -147,12 +161,14 @@ void driver::wait(double ms) {
     scheduler& time = app_->time();
     const double end = time.now() + std::max(0.0, ms);
     while (time.now() < end) {
+        // Real socket traffic gets time to arrive while a request is in flight;
+        // whatever has arrived is handled before every step.
         auto* net = app_->platform().net.get();
         if (net && net->pending() > 0) net->wait(50);
+        if (net) net->process_events();
         time.advance_to(std::min(end, time.next_due()));
         view_->paint();
     }
-    if (auto* net = app_->platform().net.get()) net->process_events();
 }
 
 void driver::tap(point p) {
@@ -307,6 +323,8 @@ void driver::add_pointer_commands() {
             if (a.size() >= 2 && a[0].number() && a[1].number()) return ok();
             if (node* n = find_target(a[0]); n && shown(n)) return ok();
             if (app_->time().now() >= until) return error(QStringLiteral("not seen in 15 s: %1").arg(a[0].value));
+            // A reply from a real server may be what it waits for.
+            if (auto* net = app_->platform().net.get()) net->wait(5);
             wait(100);
         }
     };
@@ -357,13 +375,11 @@ void driver::add_monkey() {
 QJsonObject driver::monkey(int inputs) {
     random_source& dice = app_->random();
     stage& s = app_->stage();
-    auto pressable = [&] {
+    auto targets_now = [&] {
         std::vector<node*> found;
         each_node(s, [&](node& n) {
             if (!shown(&n) || !n.mouse_enabled()) return;
-            if (!n.has_listener(pointer_events::DOWN) && !n.has_listener(pointer_events::UP) &&
-                !n.has_listener(pointer_events::CLICK))
-                return;
+            if (!pressable(n)) return;
             if (press_point(n, s) && !(game_ && game_->confirms_exit(&n))) found.push_back(&n);
         });
         return found;
@@ -372,7 +388,7 @@ QJsonObject driver::monkey(int inputs) {
     for (int i = 0; i < inputs; ++i) {
         const int roll = dice.between(0, 99);
         if (roll < 55) {
-            auto targets = pressable();
+            auto targets = targets_now();
             if (!targets.empty()) {
                 tap(*press_point(*targets[std::size_t(dice.between(0, int(targets.size()) - 1))], s));
                 continue;

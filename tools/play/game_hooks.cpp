@@ -2,6 +2,7 @@
 // bar commands that play a drink with the pointer as a player does: `order`,
 // `make` and `serve`.
 
+#include "_config.h"
 #include "_korvel.h"
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_module_game_ai.h"
@@ -29,17 +30,23 @@
 #include "_module_game/_ui/_tools/_soda_gun_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "play/game_hooks_factory.h"
+#include "play/guest_command.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 #include "runtime/device/accelerometer.h"
 #include "runtime/display/stage.h"
 #include "runtime/motion/tween.h"
+#include "runtime/net/game_server_config.h"
 #include "studio/_components/_rectangle.h"
 #include "studio/_components/_scrollList/_scroll_action.h"
 #include "studio/_db_manager.h"
+#include "studio/_mpx_manager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -494,7 +501,16 @@ std::optional<recipe_id> recipe_named(const QString& name) {
 
 class korvel_hooks : public game_hooks {
 public:
+    explicit korvel_hooks(driver_options options) : options_(std::move(options)) {}
+
     void start(application& app) override {
+        // Without --web the game is off line: its calls go to a loopback port
+        // where nothing listens, and fail at once.
+        QString base = options_.web.isEmpty() ? QStringLiteral("http://127.0.0.1:9/") : options_.web;
+        if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+        _config::_WS_PATH(base);
+        _config::_WS_SIGNUP_PATH(base);
+        if (!options_.game_server.isEmpty()) point_at_game_server(app);
         _module_game::enter_routes(route_table::current());
         shell_ = app.stage().add<_korvel>();
     }
@@ -511,6 +527,7 @@ public:
         c["order"] = [this](const std::vector<script_arg>& a, driver& d) { return order(a, d); };
         c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
         c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
+        c["guest"] = guest_command;
         // What a press at X Y would reach, topmost first, up to the stage.
         c["probe"] = [](const std::vector<script_arg>& a, driver& d) {
             if (a.size() < 2 || !a[0].number() || !a[1].number()) return fail(QStringLiteral("probe takes X Y"));
@@ -538,6 +555,24 @@ public:
     }
 
 private:
+    // --game-server HOST:PORT: the shipped client configuration with that
+    // address, written into the player's storage.
+    void point_at_game_server(application& app) {
+        const QString host = options_.game_server.section(QLatin1Char(':'), 0, -2);
+        const QString port = options_.game_server.section(QLatin1Char(':'), -1);
+        QFile shipped(QDir(app.options().app_dir).filePath(GAME_SERVER_CONFIG_FILE));
+        if (host.isEmpty() || port.toInt() <= 0 || !shipped.open(QIODevice::ReadOnly)) return;
+        QString xml = QString::fromUtf8(shipped.readAll());
+        xml.replace(QRegularExpression(QStringLiteral("<ip>[^<]*</ip>")), "<ip>" + host.toHtmlEscaped() + "</ip>");
+        xml.replace(QRegularExpression(QStringLiteral("<port>[^<]*</port>")), "<port>" + port + "</port>");
+        const QString path = QDir(app.options().storage_dir).filePath(GAME_SERVER_CONFIG_FILE);
+        QFile mine(path);
+        if (!mine.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        mine.write(xml.toUtf8());
+        mine.close();
+        _mpx_manager::getInstance().set_config_file(path);
+    }
+
     template <class F>
     QJsonObject at_the_bar(driver& d, F&& f) {
         if (!shell_) return fail(QStringLiteral("no game"));
@@ -632,12 +667,15 @@ private:
         });
     }
 
+    driver_options options_;
     _korvel* shell_ = nullptr;
     int made_slot_ = -1;
 };
 
 }  // namespace
 
-std::unique_ptr<game_hooks> make_game_hooks(const driver_options&) { return std::make_unique<korvel_hooks>(); }
+std::unique_ptr<game_hooks> make_game_hooks(const driver_options& options) {
+    return std::make_unique<korvel_hooks>(options);
+}
 
 }  // namespace korvel::play

@@ -1,6 +1,6 @@
 #pragma once
-// The game side of the driver: the shell and the game's own commands. Until
-// the game links in, the driver runs a bare stage.
+// The game side of the driver: the shell on the driver's stage, its routes,
+// and the game's own commands.
 
 #include "play/driver.h"
 

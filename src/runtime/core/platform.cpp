@@ -6,8 +6,13 @@
 #include "runtime/device/desktop_device.h"
 #include "runtime/device/gestures.h"
 #include "runtime/device/life_cycle.h"
+#include "runtime/device/mail_composer.h"
+#include "runtime/device/share_sheet.h"
+#include "runtime/device/social_network.h"
 #include "runtime/device/soft_keyboard.h"
 #include "runtime/device/vibration.h"
+#include "runtime/device/web_view.h"
+#include "runtime/net/game_server_client.h"
 #include "runtime/net/qt_network.h"
 #include "runtime/net/system_links.h"
 #include "runtime/storage/file_system.h"
@@ -30,6 +35,11 @@ std::unique_ptr<platform> platform::desktop(application& app) {
     p->net = std::make_unique<qt_network>(app.time());
     p->links = std::make_unique<desktop_links>();
     install_desktop_device(*p);
+    p->game_servers = std::make_unique<tcp_game_server_connector>();
+    p->web = std::make_unique<desktop_web_views>();
+    p->social = std::make_unique<desktop_social_network>();
+    p->sharing = std::make_unique<stage_share_sheet>();
+    p->mail = std::make_unique<desktop_mail_composer>();
     return p;
 }
 

@@ -24,6 +24,11 @@ class vibration;
 class soft_keyboard;
 class life_cycle;
 class gestures;
+class game_server_connector;
+class web_views;
+class social_network;
+class share_sheet;
+class mail_composer;
 
 struct platform {
     platform();
@@ -45,6 +50,12 @@ struct platform {
     std::unique_ptr<soft_keyboard> keyboard;             // the on-screen keyboard's notices
     std::unique_ptr<life_cycle> life;                    // activate, deactivate, keep awake, exit request
     std::unique_ptr<gestures> touch_gestures;            // zoom and pan (desktop: the wheel)
+
+    std::unique_ptr<game_server_connector> game_servers;  // makes head-to-head game-server clients (desktop: TCP)
+    std::unique_ptr<web_views> web;          // makes embedded web views (desktop: simple HTML on the stage)
+    std::unique_ptr<social_network> social;  // the social network's sign-in (desktop: always refused)
+    std::unique_ptr<share_sheet> sharing;    // the system share sheet (desktop: a small sheet on the stage)
+    std::unique_ptr<mail_composer> mail;     // the e-mail composer (desktop: the system's mail handler)
 };
 
 }  // namespace korvel

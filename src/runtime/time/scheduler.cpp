@@ -7,6 +7,11 @@
 #include <cmath>
 
 namespace korvel {
+namespace {
+// Sums of frame lengths drift by rounding: advancing by one frame_ms from a
+// frame's time must reach the next frame, so times this close count as reached.
+constexpr milliseconds time_tolerance_ms = 1e-6;
+}  // namespace
 
 struct scheduler::timer : link {
     handle<object> owner;
@@ -127,7 +132,7 @@ void scheduler::advance_to(milliseconds target) {
     while (true) {
         const milliseconds frame_at = next_frame_time();
         const bool timer_first = !queue_.empty() && queue_.top()->due <= frame_at;
-        if (timer_first && queue_.top()->due <= target) {
+        if (timer_first && queue_.top()->due <= target + time_tolerance_ms) {
             auto t = queue_.top();
             queue_.pop();
             if (!t->active() || !t->owner) continue;
@@ -146,7 +151,7 @@ void scheduler::advance_to(milliseconds target) {
             guarded("timer", [&] { call(t->count); });
             continue;
         }
-        if (frame_at <= target) {
+        if (frame_at <= target + time_tolerance_ms) {
             now_ = frame_at;
             run_frame();
             continue;

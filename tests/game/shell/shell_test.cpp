@@ -5,9 +5,12 @@
 
 #include "_config.h"
 #include "_module_general/_main_setup/_main_setup.h"
+#include "_module_general/_main_setup/_main_ws.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "runtime/device/life_cycle.h"
+#include "runtime/net/http.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_label_regular.h"
 #include "studio/_graphics.h"
 #include "studio/_language.h"
 
@@ -41,6 +44,28 @@ TEST(shell_start, RecordsTheScreenTheCanvasAndTheTitleBarHeight) {
         EXPECT_EQ(s.shell->actual_screen(), id::SHOW_WELCOME);
         EXPECT_EQ(s.sounds->plays.front().id, id::BACK_MUSIC_MENU);
     }
+}
+
+TEST(shell_start, StartingWithoutTheNetworkShowsTheNoInternetAlertOnce) {
+    running_shell s;
+    _config::_WS_PATH(QStringLiteral("http://127.0.0.1:1/"));  // nothing listens there
+    s.start();
+    auto alerts = [&] {
+        int n = 0;
+        std::function<void(node&)> walk = [&](node& at) {
+            if (auto* l = dynamic_cast<_label_regular*>(&at); l && l->_text().contains("NO INTERNET")) ++n;
+            for (int i = 0; i < at.child_count(); ++i) walk(*at.child_at(i));
+        };
+        walk(s.st());
+        return n;
+    };
+    for (int i = 0; i < 50 && alerts() == 0; ++i) {
+        s.app->platform().net->wait(100);
+        s.wait(100);
+    }
+    EXPECT_EQ(_main_ws::getInstance().conection_status(), id::OFF_LINE) << "status";
+    EXPECT_EQ(alerts(), 1);
+    EXPECT_EQ(_main_ws::getInstance().conection_status(), id::OFF_LINE);
 }
 
 TEST(shell_start, TellsThePlatformFromTheVersionTextAndroidWinning) {

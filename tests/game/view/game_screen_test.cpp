@@ -269,9 +269,11 @@ TEST_F(GameScreen, LeavingInTheMiddleOfAnyActionLeavesNothingBehind) {
         const game_screen::census idle = game.count();
         play(c, true);
         const game_screen::census after = game.count();
-        EXPECT_LE(after.listeners - idle.listeners, idle.listeners - before.listeners);
-        EXPECT_LE(after.timers - idle.timers, idle.timers - before.timers);
-        EXPECT_EQ(after.tweens, before.tweens);
+        // Leaving mid-action leaves no more behind than leaving idle: the main
+        // menu shown afterwards has live parts of its own either way.
+        EXPECT_LE(after.listeners, idle.listeners);
+        EXPECT_LE(after.timers, idle.timers);
+        EXPECT_LE(after.tweens, idle.tweens);
         EXPECT_EQ(effects(after.sounds), QStringList{});
         EXPECT_FALSE(_main_setup::getInstance()._pause());
     }

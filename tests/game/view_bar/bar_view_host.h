@@ -12,6 +12,7 @@
 #include "_module_game/_ui/_tools/_bottle_ui.h"
 #include "_module_game/_ui/_tools/_drag_ui.h"
 #include "_module_game/_ui/_tools/_soda_gun_ui.h"
+#include "_module_general/_main_setup/_main_sounds.h"
 #include "game/sim/bar_game.h"
 #include "runtime/display/snapshot.h"
 #include "studio/_graphics.h"
@@ -20,29 +21,30 @@ namespace korvel::testing {
 
 struct bar_view_host : bar_game {
     std::vector<handle<_item_recipient_ui>> slots;
+    handle<_graphics> slot_row;
     handle<_tool_view> tool;
     handle<node> tool_holder;
 
     // The game's pictures, clips and fonts, seen from the working copy's folder.
-    static std::function<void()> link_assets(bar_view_host* self) {
-        return [self] {
+    static std::function<void()> link_assets(bar_view_host* self, int language = 1) {
+        return [self, language] {
+            _main_setup::getInstance()._language(language);
             const QString built = QFileInfo(shipped_database()).absolutePath() + "/_assets";
             QFile::link(built, self->dir.filePath("_assets"));
         };
     }
 
-    explicit bar_view_host(const QString& mode) : bar_game(mode, link_assets(this)) {
-        _screen_size::current() = {480, 800};
-        auto* row = app->stage().add<node>();
-        const auto& records = elements->_game_elements()._recipients._items;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            auto* v = row->add<_item_recipient_ui>(records[i]);
-            v->move_to(10 + 92.0 * double(i), 60);
-            slots.emplace_back(v);
-            v->on(ON_CLICK, view.get(), [this](event& e) { pass_on(*view, ON_UI_RECIPIENT_ACTION, cast(e)); });
-            forward_commands(*v);
-        }
+    // `language` 1 is English, 2 Spanish: the catalogue's names are read in it.
+    explicit bar_view_host(const QString& mode, int screen_w = 480, int screen_h = 800, int language = 1)
+        : bar_game(mode, link_assets(this, language)) {
+        app->stage().resize(screen_w, screen_h);
+        _screen_size::current() = {screen_w, screen_h};
+        // The tool's close-up lies under the recipients, as in the game view.
         tool_holder = app->stage().add<node>();
+        _main_sounds::getInstance().init();
+        // The device's motion source wires itself once, at its first use; every run starts with it wired.
+        app->platform().motion_sensor->wake();
+        build_slots();
         ai->on(ON_RECIPIENT_UPDATE, view.get(), [this](event& e) { recipient_update(cast(e)); });
         ai->on(ON_ACTUAL_TOOL_UPDATE, view.get(),
                [this](event& e) { build_tool(cast(e).params_as<_actual_tool_update>()._properties); });
@@ -50,11 +52,113 @@ struct bar_view_host : bar_game {
         advance(100);
     }
 
+    static int W() { return _graphics::screen_width(); }
+    static int H() { return _graphics::screen_height(); }
+
+    // The slots in a row at the bottom of the screen, where the recipients
+    // area puts them: the mixing glass on the right, the blender on the left,
+    // the glasses between them, the row's top at 79 % of the screen height.
+    void build_slots() {
+        auto* row = app->stage().add<_graphics>();
+        slot_row = row;
+        const double r = _graphics::convert(320, 80, {._proportional = true})._width;
+        const int spread[] = {125, -125, 0, -65, 65};
+        const auto& records = elements->_game_elements()._recipients._items;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            auto* v = row->add<_item_recipient_ui>(records[i]);
+            const int p = i < std::size(spread) ? spread[i] : 0;
+            v->move_to(r / 2 + std::floor(p * (r / 2) / 100) - v->width() / 2, i < 2 ? std::floor(5.0 * H() / 100) : 0);
+            slots.emplace_back(v);
+            v->on(ON_CLICK, view.get(), [this](event& e) { pass_on(*view, ON_UI_RECIPIENT_ACTION, cast(e)); });
+            forward_commands(*v);
+        }
+        row->_update_reg_point({.x = true, .y = true});
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            slots[i]->_update({._recipient = slot(int(i)), ._mode = {bar::ALL, bar::RECIPE_NAME}});
+        row->move_to(std::floor(W() / 2.0 - row->width() / 2), H() - std::floor(21.0 * H() / 100));
+    }
+
     static _customEvent& cast(event& e) { return static_cast<_customEvent&>(e); }
 
+    // What the views raised, as "function:argument" ("turn_on:#_COKE", "release_drag:3", "turn_off:").
+    QStringList commands;
+    int deliveries_reported = 0;
+    bool practising = false;
+
     void forward_commands(object& v) {
+        v.on(ON_UI_TOOL_ACTION, view.get(), [this](event& e) {
+            const auto& c = cast(e).params_as<_tool_command>();
+            commands.append(c._function + QLatin1Char(':') + argument_text(c.params));
+        });
         for (const auto& t : {ON_UI_TOOL_ACTION, ON_UI_RECIPIENT_ACTION, ON_UI_UPDATE_ACCESORY})
             v.on(t, view.get(), [this](event& e) { pass_on(*view, cast(e)); });
+    }
+
+    static QString argument_text(const tool_argument& a) {
+        if (const auto* t = std::get_if<QString>(&a)) return *t;
+        if (const auto* n = std::get_if<int>(&a)) return QString::number(*n);
+        return {};
+    }
+
+    template <class T>
+    T* tool_as() const {
+        return dynamic_cast<T*>(tool.get());
+    }
+
+    // The states the controller reported since `from`.
+    QStringList states_since(std::size_t from) const {
+        QStringList out;
+        for (std::size_t i = from; i < actions.size(); ++i) out.append(actions[i]._state);
+        return out;
+    }
+    // Advances frame by frame until the controller reports `state`, at most `ms`.
+    bool advance_until(const QString& state, double ms) {
+        const std::size_t from = actions.size();
+        for (double t = 0; t < ms; t += 16) {
+            if (states_since(from).contains(state)) return true;
+            advance(16);
+        }
+        return states_since(from).contains(state);
+    }
+
+    // An order in glass slot `id` with a glass of `type`, made the current recipient by taps on its slot.
+    void glass_in_slot(int id, const QString& type) {
+        if (!slot(id)->recipe_assigned() && !practising) {
+            practising = true;
+            practice({1, 2, 3});
+        }
+        for (int i = 0; i < 50 && !slot(id)->recipe_assigned(); ++i) advance(100);
+        ASSERT_TRUE(slot(id)->recipe_assigned()) << "no order in slot " << id;
+        choose_glass(id, type);
+        advance(100);
+        tap_slot_until_current(id);
+    }
+    void tap_slot_until_current(int id) {
+        for (int i = 0; i < 3 && !(current_recipient() && current_recipient()->slot() == id); ++i) tap_slot(id);
+        ASSERT_TRUE(current_recipient() && current_recipient()->slot() == id)
+            << "slot " << id << " current " << (current_recipient() ? current_recipient()->slot() : -9);
+    }
+    // A finger on the slot's vessel, or on its base while it has none.
+    void tap_slot(int id) {
+        const _item_recipient_ui& v = *slots[std::size_t(id)];
+        tap(v.mc_glass_icon() ? *v.mc_glass_icon() : *v.base_recipient());
+    }
+    // Taps the current slot again, which makes its recipient the tool: its close-up.
+    void show_close_up(int id) {
+        tap_slot_until_current(id);
+        for (int i = 0; i < 2 && !(tool && tool->name() == slot_record(id)->_type); ++i) tap_slot(id);
+        advance(600);
+        ASSERT_TRUE(tool && tool->name() == slot_record(id)->_type)
+            << "the tool is " << (tool ? tool->name().toStdString() : "none");
+    }
+
+    // Everything of the views goes, as when the game screen is left.
+    void destroy_views() {
+        if (tool) tool->destroy();
+        for (auto& v : slots)
+            if (v) v->destroy();
+        if (slot_row) slot_row->destroy();
+        if (tool_holder) tool_holder->destroy();
     }
 
     void recipient_update(const _customEvent& e) {
@@ -73,7 +177,7 @@ struct bar_view_host : bar_game {
 
     void build_tool(const element_ptr& record) {
         if (tool) tool->destroy();
-        if (!record) return;
+        if (!record || !tool_holder) return;
         const QString& type = record->_type;
         _tool_view* made = nullptr;
         node* holder = tool_holder.get();
@@ -97,12 +201,15 @@ struct bar_view_host : bar_game {
             b->_blender()->_update({._recipient = slot(1), ._mode = {bar::ALL}});
             b->_init_turn_on_button();
             b->_init_click_to_pour_button();
-            b->move_to(60, 0);
             made = b;
         } else if (type == bar::MIXING_GLASS || type == id::GLASS) {
             auto* c = holder->add<_item_recipient_ui>(record, true);
             c->_update({._recipient = slot(record->_id), ._mode = {bar::ALL}});
-            c->set_x(240 - c->width() / 2);
+            // The game view carries the 2 s delivery past the close-up's end.
+            c->_hand_delivery_to({view.get(), [this](const _recipient_command& done) {
+                                      ++deliveries_reported;
+                                      dispatch_custom(*view, ON_UI_RECIPIENT_ACTION, done);
+                                  }});
             made = c;
         } else {
             made = holder->add<_dummy_tool_ui>();
@@ -110,11 +217,27 @@ struct bar_view_host : bar_game {
         made->set_name(type);
         tool = made;
         forward_commands(*made);
-        made->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, view.get(), [made](event&) {
-            if (dynamic_cast<_drag_ui*>(made)) return;
-            made->set_x(240 - made->width() / 2);
-            made->set_y(800 - 184 - made->height());
-        });
+        if (type == bar::SQUEEZE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER)
+            place(*made);
+        else
+            made->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, view.get(), [this](event&) {
+                if (tool) place(*tool);
+            });
+    }
+
+    // Where the game view puts each tool view, by its name.
+    static void place(_tool_view& v) {
+        const QString& name = v.name();
+        if (name == bar::SODA_GUN || name == bar::BOTTLE || name == id::ICE || name == bar::MUDDLER ||
+            name == bar::SPOON)
+            v._responsive_size({._proportional = true});
+        v.set_x(v._get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_X}));
+        if (name == bar::SQUEEZE)
+            v.set_y(v._get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_Y}));
+        else if (name == bar::SODA_GUN)
+            v.set_y(v._get_converted_pos({._px = QStringLiteral("15%"), ._bound = id::from_T}));
+        else
+            v.set_y(v._get_converted_pos({._px = QStringLiteral("23%"), ._bound = id::from_B}));
     }
 
     void play(const _actions_info& a) {
@@ -122,9 +245,10 @@ struct bar_view_host : bar_game {
         if (!v) return;
         const QString& s = a._state;
         const int current = current_recipient() ? current_recipient()->slot() : 2;
-        if (s == bar::POURING)
-            v->_animation_pouring(current);
-        else if (s == bar::STOP_POURING)
+        if (s == bar::POURING) {
+            if (auto* r = dynamic_cast<_item_recipient_ui*>(v); !(r && r->_type() == a._tool))
+                v->_animation_pouring(current);
+        } else if (s == bar::STOP_POURING)
             v->_animation_stop_pouring();
         else if (s == bar::SHAKING)
             v->_animation_shaking();
@@ -142,6 +266,12 @@ struct bar_view_host : bar_game {
             v->_animation_scooping_ice();
         else if (s == bar::ICE_ON_SCOOPE)
             v->_animation_ice_on_scoope();
+        else if (s == QStringLiteral("#_EMPTY_SCOOP"))
+            v->_animation_empty_ice();
+        else if (s == bar::SQUEEZE)
+            v->_animation_squeeze();
+        else if (s == bar::STOP_SQUEEZE)
+            v->_animation_stop_squeeze();
         else if (s == bar::DELIVER)
             v->_animation_on_deliver();
     }
@@ -151,6 +281,7 @@ struct bar_view_host : bar_game {
         const rect b = n.bounds_in(nullptr);
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
+    void press(const node& n) { press(centre(n)); }
     void press(point p) { app->stage().pointer_down(p); }
     void move(point p) { app->stage().pointer_move(p); }
     void release(point p) { app->stage().pointer_up(p); }
@@ -162,10 +293,20 @@ struct bar_view_host : bar_game {
     }
     void tap(const node& n) { tap(centre(n)); }
 
+    void drag(point from, point to, int steps = 8) {
+        press(from);
+        for (int i = 1; i <= steps; ++i) {
+            move({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            advance(16);
+        }
+        release(to);
+        advance(16);
+    }
+
     void shot(const QString& name) {
         const QByteArray dir = qgetenv("KORVEL_SHOTS");
         if (dir.isEmpty()) return;
-        render_stage(app->stage(), 480, 800).save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+        render_stage(app->stage(), W(), H()).save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
     }
 };
 

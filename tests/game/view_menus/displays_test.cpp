@@ -245,8 +245,7 @@ TEST_F(hint_tab, AGlassWithoutAnOrderRevealsNothingAndTheBannerComesOnlyOnce) {
     const int after = st().child_count();
     open();
     EXPECT_EQ(st().child_count(), after);
-    // A dialog left open when the application ends does not go cleanly yet.
-    if (banner) banner->destroy();
+    // The banner is left open: the application ends with it.
 }
 
 TEST_F(hint_tab, DestroyingTheTabEndsItsSlideAndItsPendingClose) {

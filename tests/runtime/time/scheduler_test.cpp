@@ -77,6 +77,15 @@ TEST(Scheduler, AnHourInOneCallRunsEveryFrameAndTimerInOrder) {
     EXPECT_EQ(clock.now(), 3'600'000);
 }
 
+TEST(Scheduler, AdvancingByOneFrameAlwaysReachesTheNextFrame) {
+    application app;
+    scheduler& t = app.time();
+    for (int i = 1; i <= 600; ++i) {
+        t.advance(frame_ms);
+        ASSERT_EQ(t.frame_count(), i) << "after " << i << " steps";
+    }
+}
+
 TEST(Scheduler, AdvancingFromInsideACallDoesNothing) {
     application app;
     object owner;

@@ -50,13 +50,22 @@ bool modified(const _contents_item& e, const QString& mark) { return e._modified
 // The screen height's percentage, as the layout rule rounds it.
 int percent_of_height(double p) { return int(std::floor(p * _graphics::screen_height() / 100)); }
 
-// A pour bubble's centre for the pouring tool.
-point bubble_centre(const QString& tool, const node& view) {
+// A pour bubble's centre for the pouring tool, kept far enough inside the
+// screen that the whole disc of `radius` shows wherever the slots stand.
+point bubble_centre(const QString& tool, const node& view, double radius) {
     const int w = _graphics::screen_width(), h = _graphics::screen_height();
-    if (tool == bar::SODA_GUN) return view.global_to_local({std::floor(0.2 * w), std::floor(0.25 * h)});
-    const point origin = view.local_to_global({0, 0});
-    const double lift = _graphics::convert(0, 100, {._proportional = true})._height;
-    return view.global_to_local({w / 2.0, origin.y - h / 2.0 + lift});
+    point at;
+    if (tool == bar::SODA_GUN) {
+        at = {std::floor(0.2 * w), std::floor(0.25 * h)};
+    } else {
+        const point origin = view.local_to_global({0, 0});
+        const double lift = _graphics::convert(0, 100, {._proportional = true})._height;
+        at = {w / 2.0, origin.y - h / 2.0 + lift};
+    }
+    const double margin = std::min({radius, w / 2.0, h / 2.0});
+    at.x = std::clamp(at.x, margin, w - margin);
+    at.y = std::clamp(at.y, margin, h - margin);
+    return view.global_to_local(at);
 }
 
 }  // namespace
@@ -222,7 +231,7 @@ void _item_recipient_ui::feed_pour_bubble(double amount, const QString& tool) {
         auto* bubble = add<_rotation_amount_display_ui>(amount_display_specs{._rotation_enabled = false});
         mc_rotation_pour_display_ = bubble;
         if (tool == bar::MIXING_GLASS || tool == bar::BLENDER) bubble->set_visible(false);
-        const point at = bubble_centre(tool, *this);
+        const point at = bubble_centre(tool, *this, bubble->radius() + bubble->specs()._size_line);
         bubble->move_to(at.x, at.y);
         bubble->on(ON_DESTROY_ME, this, [this](event&) { mc_rotation_pour_display_.reset(); });
     }

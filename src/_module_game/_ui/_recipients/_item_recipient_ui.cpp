@@ -5,7 +5,7 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
-#include "_module_game/_ui/_recipients/_order_clock_ui.h"
+#include "_module_game/_ui/_interfaz/_clock_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
 #include "_module_game/_ui/_tools/_accessory_ui.h"
 #include "_module_game/_ui/_tools/_rotation_display_ui.h"
@@ -97,7 +97,7 @@ void _item_recipient_ui::build() {
         label->set_x(-label->width() / 2);
 
         if (_btn_properties && _btn_properties->_type == id::GLASS) {
-            auto* clock = add<_order_clock_ui>();
+            auto* clock = add<_clock_ui>(_clock_specs{._alert_colors = true});
             _mc_recipe_clock = clock;
             clock->set_x(base->x() + base->width() / 2);
             clock->set_y(pos_y(*this, clock_y));
@@ -159,10 +159,14 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
     vessel->set_name(*type);
     _mc_glass_recipient = vessel;
     vessel->_responsive_size({._proportional = true});
+    // Centred on the base, on its upper third: the view's own width would
+    // count whatever else it shows at the moment, such as an order's name
+    // still zooming in.
     node* base = _base_recipient.get();
-    const double view_w = width();
+    const rect drawn_base = base->bounds_in(container);
+    const double centre_x = drawn_base.x + drawn_base.width / 2;
     auto stand = [&](node& n) {
-        n.set_x(view_w / 2 - n.width() / 2);
+        n.set_x(centre_x - n.width() / 2);
         n.set_y(base->y() - n.height() + base->height() / 3);
     };
     if (_graphics* icon = _mc_glass_recipient_icon.get()) {
@@ -173,13 +177,15 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
         vessel->set_height(icon->height());
         stand(*icon);
         stand(*vessel);
+        // The rest place is taken before the drop-in moves it.
+        vessel_rest_ = {vessel->x(), vessel->y()};
         for (node* n : {static_cast<node*>(icon), static_cast<node*>(vessel)})
             tween::from(n, 0.5, {.y = n->y() - drop_in_px, .ease = ease::quint_out, .owner = this});
     } else {
         stand(*vessel);
+        vessel_rest_ = {vessel->x(), vessel->y()};
         _init_click_to_pour_button();
     }
-    vessel_rest_ = {vessel->x(), vessel->y()};
     if (_base_recipient_flecha) _base_recipient_flecha->destroy();
 }
 
@@ -203,7 +209,8 @@ void _item_recipient_ui::lay_out_close_up() {
         if (_accessory_ui* a = accessory(name)) place_accessory(*a);
     _update_reg_point({.x = true, .y = true});
     if (_recipient_properties) build_buttons(*_recipient_properties);
-    set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) - height());
+    if (!keep_position_)
+        set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) - height());
     _init_animation(_accesories);
 }
 
@@ -212,7 +219,7 @@ void _item_recipient_ui::update_recipe_name() {
     const order_ptr order = r ? r->recipe_assigned() : nullptr;
     _textfield* label = _recipe_label.get();
     if (!label) return;
-    _order_clock_ui* clock = _mc_recipe_clock.get();
+    _clock_ui* clock = _mc_recipe_clock.get();
     if (order) {
         label->set_visible(true);
         label->_text(order->_name.toUpper());

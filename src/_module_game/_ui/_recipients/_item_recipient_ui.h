@@ -28,7 +28,7 @@ namespace korvel {
 
 class _recipients_graphics_ui;
 class _rotation_amount_display_ui;
-class _order_clock_ui;
+class _clock_ui;
 class _textfield;
 class _button_regular;
 class _accessory_ui;
@@ -54,7 +54,7 @@ public:
     _graphics* btn_recipient() const { return _btn_recipient.get(); }
     node* base_recipient() const { return _base_recipient.get(); }
     node* mc_button_holder() const { return mc_button_holder_.get(); }
-    _order_clock_ui* recipe_clock() const { return _mc_recipe_clock.get(); }
+    _clock_ui* recipe_clock() const { return _mc_recipe_clock.get(); }
     _textfield* recipe_label() const { return _recipe_label.get(); }
     _rotation_amount_display_ui* mc_rotation_pour_display() const { return mc_rotation_pour_display_.get(); }
     const QStringList& accesories() const { return _accesories; }
@@ -80,6 +80,9 @@ public:
     void _animation_stop_shaking() override;
     void _animation_pouring(int slot_id = 2) override;
     void _animation_stop_pouring() override;
+    // A close-up inside another view (the blender's jar) stays where its host
+    // puts it instead of standing itself 23 % above the screen's bottom.
+    void _keep_position(bool v) { keep_position_ = v; }
     // The host that carries the delivery past this view's end.
     void _hand_delivery_to(delivery_hand_off hand_off) { hand_off_ = std::move(hand_off); }
     bool delivering() const { return delivering_; }
@@ -127,13 +130,14 @@ private:
     handle<_graphics> _mc_glass_recipient_icon;
     handle<node> _mc_recipe_name;
     handle<_textfield> _recipe_label;
-    handle<_order_clock_ui> _mc_recipe_clock;
+    handle<_clock_ui> _mc_recipe_clock;
     handle<node> mc_button_holder_;
     handle<_rotation_amount_display_ui> mc_rotation_pour_display_;
     QStringList _accesories;
     point vessel_rest_{};
 
     std::vector<own<_graphics>> unit_loaders_;
+    bool keep_position_ = false;
     bool listening_release_ = false;
     bool delivering_ = false;
     delivery_hand_off hand_off_;

@@ -29,6 +29,8 @@ void _blender_ui::on_added_to_stage() {
     _actual_state = bar::IDLE;
     auto* view = add<_item_recipient_ui>(record_, show_as_tool_);
     _blender_view = view;
+    // The jar stays at this view's origin and shakes about it; the host places the whole view.
+    view->_keep_position(true);
     view->move_to(0, 0);
     view->on(ON_UI_RECIPIENT_ACTION, this, [this](event& e) {
         const auto& c = static_cast<_customEvent&>(e).params_as<_recipient_command>();

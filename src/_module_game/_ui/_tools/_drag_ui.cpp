@@ -6,10 +6,9 @@
 #include "runtime/display/stage.h"
 #include "runtime/input/input_events.h"
 #include "runtime/motion/tween.h"
-#include "runtime/text/text_field.h"
+#include "studio/_components/_curved_text.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace korvel {
 
@@ -28,33 +27,6 @@ double proportional(double design) { return _graphics::convert(design, design, {
 
 bool overlaps(const rect& a, const rect& b) {
     return !a.empty() && !b.empty() && a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-
-// Letters spread over an arc from -90° to 90° (0° at the top), each turned
-// along it, the whole box starting at the holder's origin.
-void curve_letters(node& holder, const QString& text, double radius, double size) {
-    text_format format;
-    format.font = QStringLiteral("font_main");
-    format.size = size;
-    format.color = 0x000000;
-    const int n = int(text.size());
-    for (int i = 0; i < n; ++i) {
-        const double deg = n > 1 ? -90 + 180.0 * i / (n - 1) : 0;
-        const double rad = deg * std::numbers::pi / 180;
-        auto* letter = holder.add<text_field>(format);
-        letter->set_auto_size(auto_size::left);
-        letter->set_text(text.mid(i, 1));
-        const double w = letter->text_width();
-        letter->set_rotation(deg);
-        // Centre the letter's baseline on the arc.
-        letter->move_to(radius * std::sin(rad) - w / 2 * std::cos(rad),
-                        -radius * std::cos(rad) - w / 2 * std::sin(rad));
-    }
-    const rect b = holder.local_bounds();
-    for (int i = 0; i < holder.child_count(); ++i) {
-        node* c = holder.child_at(i);
-        c->move_to(c->x() - b.x, c->y() - b.y);
-    }
 }
 
 }  // namespace
@@ -96,9 +68,12 @@ void _drag_ui::icon_in(event& e) {
         node* shown = dragger->add_child(std::move(icon));
         shown->move_to(-shown->width() / 2, -shown->height() / 2);
     }
-    auto* label = dragger->add<node>();
-    curve_letters(*label, padded_label(record_->_label), proportional(label_radius), proportional(label_size));
-    label->move_to(-label->width() / 2, -dragger->height() / 2);
+    const double disc_height = dragger->height();
+    text_format format{.font = QStringLiteral("font_main"), .size = proportional(label_size), .color = 0x000000};
+    auto* label = dragger->add<_curved_text>(padded_label(record_->_label), proportional(label_radius), -90.0, 90.0,
+                                             _curved_text::DIRECTION_UP, format);
+    label->draw();
+    label->move_to(-label->width() / 2, -disc_height / 2);
     dragger->on(pointer_events::DOWN, this,
                 [this](event& press) { start_drag(static_cast<pointer_event&>(press).stage_point()); });
 
@@ -147,9 +122,12 @@ void _drag_ui::end_drag() {
     if (stage_) stage_->off_owner(this);
 }
 
-void _drag_ui::drop(event&) {
+void _drag_ui::drop(event& e) {
     end_drag();
     dropped_ = true;
+    // The disc is where the finger lifts.
+    const point lifted = static_cast<pointer_event&>(e).stage_point();
+    _dragger->move_to(lifted.x, lifted.y);
     const rect disc = _dragger->bounds_in(nullptr);
     int target = -1;
     for (const auto& slot : slots_)

@@ -1,0 +1,354 @@
+#include "_module_game/_ui/_recipe_movie.h"
+
+#include "_config.h"
+#include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_recipe_records.h"
+#include "_module_game/_ai/_recipes_manager.h"
+#include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_recipe_movie_player.h"
+#include "_module_game/_ui/_recipients/_item_recipient_ui.h"
+#include "_module_game/_ui/_tools/_bar_tool_views.h"
+#include "_module_game/_ui/_tools/_blender_ui.h"
+#include "_module_game/_ui/_tools/_bottle_ui.h"
+#include "_module_game/_ui/_tools/_soda_gun_ui.h"
+#include "runtime/display/stage.h"
+#include "runtime/input/input_events.h"
+#include "runtime/motion/tween.h"
+#include "runtime/text/casing.h"
+#include "studio/_components/_button_regular.h"
+#include "studio/_components/_rectangle.h"
+#include "studio/_components/_scrollList/_list_layout.h"
+#include "studio/_components/_textfield.h"
+#include "studio/_language.h"
+#include "studio/_util_functions.h"
+
+namespace korvel {
+
+namespace {
+// Where the slots stand, in design units: the centres of their bases across, and the bases' top.
+constexpr double SLOT_CENTRES[3] = {90, 240, 380};
+constexpr double BASE_TOP = 190;
+inline const QString CLOSE = QStringLiteral("#_CLOSE");
+
+QString T(const QString& id) { return _language::_get_text(id); }
+}  // namespace
+
+_recipe_movie::_recipe_movie(const _game_elements_catalogue& elements, recipe_id recipe)
+    : elements_(elements), recipe_id_(recipe) {
+    // The movie draws and changes records of its own: the game's catalogue stays as it was.
+    auto own_copies = [](element_list& list) {
+        for (auto& r : list)
+            if (r) r = std::make_shared<_game_element>(*r);
+    };
+    own_copies(elements_._ingredients._items);
+    own_copies(elements_._tools._tool_belt._items);
+    own_copies(elements_._glasses._items);
+    own_copies(elements_._recipients._items);
+}
+
+_recipe_movie::~_recipe_movie() = default;
+
+void _recipe_movie::on_added_to_stage() {
+    if (built_) return;
+    built_ = true;
+    _init_screen();
+}
+
+int _recipe_movie::index_of(const QString& name) {
+    if (name == bar::MIXING_GLASS) return 0;
+    if (name == bar::BLENDER) return 1;
+    return 2;
+}
+
+_recipient* _recipe_movie::recipient(int index) const {
+    return index >= 0 && index < 3 ? recipients_[std::size_t(index)].get() : nullptr;
+}
+
+_item_recipient_ui* _recipe_movie::slot_view(int index) const {
+    return index >= 0 && index < 3 ? slots_[std::size_t(index)].get() : nullptr;
+}
+
+element_ptr _recipe_movie::slot_record(int index) const {
+    for (const auto& r : elements_._recipients._items)
+        if (r && r->_id == index) return r;
+    return nullptr;
+}
+
+void _recipe_movie::_init_screen() {
+    const double header = _config::_RESPONSIVE_HEADER_HEIGHT();
+    auto* backdrop = add<_rectangle>(rectangle_specs{._width = DESIGN_WIDTH,
+                                                     ._height = DESIGN_HEIGHT - 50,
+                                                     ._start_color = 0x000000,
+                                                     ._end_color = 0x000000,
+                                                     ._start_alpha = 0.9,
+                                                     ._end_alpha = 1,
+                                                     ._type = id::GRADIENT});
+    backdrop_ = backdrop;
+    backdrop->move_to(0, header);
+    // The backdrop takes every touch that reaches it.
+    backdrop->on(pointer_events::DOWN, this, [](event&) {});
+
+    auto* title = backdrop->add<_textfield>(textfield_specs{._font = QStringLiteral("secondary_font"),
+                                                            ._font_size = 25,
+                                                            ._min_font_size = 12,
+                                                            ._max_font_size = 50,
+                                                            ._color = 0xFFFFFF,
+                                                            ._label = QString(),
+                                                            ._multiline = true,
+                                                            ._wordWrap = true,
+                                                            ._width = DESIGN_WIDTH,
+                                                            ._height = 40});
+    title_ = title;
+    title->move_to(0, std::floor(5 * screen_height() / 100.0));
+
+    auto* holder = add<_graphics>();
+    tool_holder_ = holder;
+    holder->set_mouse_children(false);
+    build_slots();
+
+    auto* close = add<_button_regular>(button_specs{._template = id::TEXT_CENTER,
+                                                    ._idle = {._bg = {._width = 300,
+                                                                      ._height = 50,
+                                                                      ._line_stroke = 2,
+                                                                      ._line_color = 0x379BF1,
+                                                                      ._line_alpha = 1,
+                                                                      ._start_color = 0x379BF1,
+                                                                      ._end_color = 0x1668AC,
+                                                                      ._radius = {5, 5, 5, 5},
+                                                                      ._type = id::GRADIENT},
+                                                              ._textfield = {._font = QStringLiteral("font_main"),
+                                                                             ._font_size = 20,
+                                                                             ._color = 0xFFFFFF,
+                                                                             ._label = upper(T(CLOSE)),
+                                                                             ._width = 300,
+                                                                             ._height = 22,
+                                                                             ._y_adjust = QStringLiteral("-10%")}}});
+    close_ = close;
+    close->move_to((screen_width() - close->width()) / 2,
+                   screen_height() - std::floor(2 * screen_height() / 100.0) - close->height());
+    close->on(pointer_events::DOWN, this, [this](event&) { dispatch_custom(*this, ON_DESTROY_ME); });
+
+    stage* on = stage_of();
+    if (auto r = slot_record(0)) recipients_[0] = make<_tool_mixing_glass>(on, r);
+    if (auto r = slot_record(1)) recipients_[1] = make<_tool_blender>(on, r);
+    _set_as_actual_recipient(0);
+    _set_as_actual_recipient(1);
+    _show_actual_tool(nullptr);
+    player_ = make<_recipe_movie_player>(*this);
+    _load_recipe();
+}
+
+void _recipe_movie::build_slots() {
+    for (int i = 0; i < 3; ++i) {
+        element_ptr record = slot_record(i);
+        if (!record) continue;
+        record = std::make_shared<_game_element>(*record);
+        record->_id = i;
+        auto* view = add<_item_recipient_ui>(record, false);
+        slots_[std::size_t(i)] = view;
+        view->set_mouse_enabled(false);
+        view->set_mouse_children(false);
+        // A slot stands on its base; its picture arrives later and rises above it.
+        node* base = view->base_recipient() ? view->base_recipient() : view;
+        const rect b = base->bounds_in(this);
+        view->move_to(view->x() + layout::across(SLOT_CENTRES[i]) - (b.x + b.width / 2),
+                      view->y() + layout::down(BASE_TOP) - b.y);
+    }
+}
+
+void _recipe_movie::_load_recipe() {
+    _recipes_manager manager;
+    auto recipe = manager._load_recipe_pblic(recipe_id_);
+    if (!recipe) {
+        // Nothing to show: go straight to the closing caption.
+        script_ = {{._message = T(QStringLiteral("#_DONE"))}};
+        player_->_run_recipe_animations(0);
+        return;
+    }
+    loaded_ = true;
+    _recipe_movie_script::prepare(*recipe);
+    title_->_text(upper(recipe->_name));
+    script_ = _recipe_movie_script::_recipe_animation_analisis(*recipe);
+    player_->_run_recipe_animations(0);
+}
+
+void _recipe_movie::_set_as_actual_recipient(int index) {
+    _recipient* r = recipient(index);
+    if (!r) return;
+    actual_ = index;
+    for (int i = 0; i < 3; ++i)
+        if (auto* v = slot_view(i)) v->_activate(i == index);
+    if (auto* v = slot_view(index)) v->_update({r, {bar::ALL, bar::NEW_ACTUAL_RECIPIENT}, {}});
+}
+
+bool _recipe_movie::add_glass(const QString& glass_type) {
+    const element_ptr* glass = nullptr;
+    for (const auto& g : elements_._glasses._items)
+        if (g && g->_type == glass_type) glass = &g;
+    auto slot = slot_record(2);
+    if (!glass || !slot) return false;
+    auto record = std::make_shared<_game_element>(*slot);
+    record->_id = 2;
+    auto made = make<_tool_glass>(stage_of(), record);
+    made->set_type(glass_type);
+    made->set_capacity((*glass)->_capacity);
+    made->set_shaker_pos((*glass)->_shaker_pos);
+    recipients_[2] = std::move(made);
+    _set_as_actual_recipient(2);
+    return true;
+}
+
+void _recipe_movie::redraw_slot(int index) {
+    if (auto* v = slot_view(index))
+        if (auto* r = recipient(index)) v->_update({r, {bar::ALL}, {}});
+}
+
+QString _recipe_movie::tool_name() const { return tool_ ? tool_->name() : QString(); }
+
+void _recipe_movie::redraw_tool() {
+    _tool_view* view = tool_.get();
+    if (!view) return;
+    const QString name = view->name();
+    if (name == id::GLASS || name == bar::MIXING_GLASS) {
+        auto* close_up = static_cast<_item_recipient_ui*>(view);
+        if (auto* r = recipient(name == id::GLASS ? 2 : 0)) close_up->_update({r, {bar::ALL}, {}});
+        close_up->_update_reg_point({.x = true, .y = true});
+    } else if (name == bar::BLENDER) {
+        auto* blender = static_cast<_blender_ui*>(view);
+        if (auto* r = recipient(1))
+            if (auto* inner = blender->_blender()) inner->_update({r, {bar::ALL}, {}});
+    }
+}
+
+void _recipe_movie::onShowTool(const _animation_step& entry) {
+    const QString item = entry._item.value_or(QString());
+    if (!entry._asTool) {
+        if (item == bar::MIXING_GLASS)
+            _set_as_actual_recipient(0);
+        else if (item == bar::BLENDER)
+            _set_as_actual_recipient(1);
+        else if (item != bar::SHAKER_TIN && item != bar::STRAINER)
+            _set_as_actual_recipient(2);
+        return;
+    }
+    const auto& ingredients = elements_._ingredients._items;
+    const auto& belt = elements_._tools._tool_belt._items;
+    const auto& slots = elements_._recipients._items;
+    element_ptr record;
+    for (const auto& list : {std::pair{&ingredients, true}, std::pair{&belt, false}, std::pair{&slots, false}}) {
+        for (auto it = list.first->rbegin(); it != list.first->rend() && !record; ++it)
+            if (*it && (list.second ? (*it)->_content : (*it)->_type) == item) record = *it;
+        if (record) break;
+    }
+    if (!record) return;
+    if (record->_type == bar::UNIT) {
+        // A piece is shown going into the current recipient: show that recipient.
+        for (const auto& s : slots)
+            if (s && s->_id == std::max(actual_, 0) && actual_ <= 2) record = s;
+        if (actual_ == 2)
+            for (const auto& s : slots)
+                if (s && s->_type == id::GLASS) record = s;
+    }
+    _show_actual_tool(record);
+}
+
+void _recipe_movie::_remove_actual_tool() {
+    if (auto* t = tool_.get()) t->destroy();
+}
+
+void _recipe_movie::_show_actual_tool(const element_ptr& record) {
+    _remove_actual_tool();
+    const QString type = record ? record->_type : QString();
+    own<_tool_view> view;
+    if (type == bar::BOTTLE)
+        view = make<_bottle_ui>(record);
+    else if (type == bar::MIXING_GLASS || type == id::GLASS)
+        view = make<_item_recipient_ui>(record, true);
+    else if (type == bar::BLENDER)
+        view = make<_blender_ui>(record, true);
+    else if (type == bar::SODA_GUN)
+        view = make<_soda_gun_ui>();
+    else if (type == bar::MUDDLER)
+        view = make<_muddler_ui>();
+    else if (type == bar::SPOON)
+        view = make<_spoon_ui>();
+    else if (type == id::ICE)
+        view = make<_ice_scoope_ui>();
+    else if (type == bar::SQUEEZE)
+        view = make<_squeeze_ui>();
+    else
+        view = make<_dummy_tool_ui>();
+    view->set_name(type);
+    _tool_view* shown = view.get();
+    tool_holder_->add_child(std::move(view));
+    tool_ = shown;
+    if (type == bar::MIXING_GLASS || type == id::GLASS) {
+        auto* close_up = static_cast<_item_recipient_ui*>(shown);
+        if (auto* r = recipient(type == id::GLASS ? 2 : 0)) close_up->_update({r, {bar::ALL}, {}});
+        close_up->_update_reg_point({.x = true, .y = true});
+        close_up->_init_animation({id::GLASS});
+    } else if (type == bar::BLENDER) {
+        auto* blender = static_cast<_blender_ui*>(shown);
+        if (auto* r = recipient(1))
+            if (auto* inner = blender->_blender()) inner->_update({r, {bar::ALL}, {}});
+    }
+    if (type.isEmpty()) return;
+    const double bottom = std::floor(23 * screen_height() / 100.0);
+    if (type == bar::SQUEEZE) {
+        shown->move_to((screen_width() - shown->width()) / 2, (screen_height() - shown->height()) / 2);
+        return;
+    }
+    // Pictures of bottles and bar tools may arrive later; place them once they have.
+    tween::delayed_call(this, 0.1, [this, view = handle<_tool_view>(shown), type, bottom] {
+        _tool_view* v = view.get();
+        if (!v) return;
+        if (type == bar::SODA_GUN) {
+            v->move_to((screen_width() - v->width()) / 2, std::floor(15 * screen_height() / 100.0));
+            return;
+        }
+        if (type != bar::MIXING_GLASS && type != id::GLASS && type != bar::BLENDER)
+            v->_responsive_size({._proportional = true});
+        v->move_to((screen_width() - v->width()) / 2, screen_height() - bottom - v->height());
+    });
+}
+
+void _recipe_movie::add_content(const _animation_step& entry) {
+    const int to = index_of(entry._recipient.value_or(QString()));
+    _recipient* target = recipient(to);
+    if (!target || !entry._step) return;
+    content_list moved;
+    if (entry._item == bar::ALL) {
+        _recipient* source = recipient(index_of(entry._from.value_or(QString())));
+        if (!source || source == target) return;
+        for (const auto& c : source->_content_list()) moved.push_back(_contents_item::copy_of(*c));
+        source->clean();
+        source->recount();
+    } else {
+        const _recipe_step& s = *entry._step;
+        auto c = _contents_item::make();
+        c->_action(s._action.isEmpty() ? bar::ADD : s._action);
+        c->_action_counter(s._action_counter);
+        c->_action_time(s._action_time);
+        c->_idx(s._idx);
+        c->_item(s._item);
+        c->_modified_by() = s._modifiers;
+        c->_priority(s._priority);
+        moved.push_back(c);
+    }
+    target->add_content(moved);
+    _set_as_actual_recipient(to);
+    redraw_tool();
+}
+
+void _recipe_movie::on_destroy() {
+    if (player_) player_->clear();
+    tween::kill_of(this);
+    _remove_actual_tool();
+    for (auto& r : recipients_)
+        if (r) r->destroy();
+    if (auto* c = close_.get()) c->off_owner(this);
+    if (auto* b = backdrop_.get()) b->off_owner(this);
+    _graphics::on_destroy();
+}
+
+}  // namespace korvel

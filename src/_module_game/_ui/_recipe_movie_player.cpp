@@ -1,0 +1,370 @@
+#include "_module_game/_ui/_recipe_movie_player.h"
+
+#include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_recipe_movie.h"
+#include "_module_game/_ui/_recipients/_item_recipient_ui.h"
+#include "_module_game/_ui/_tools/_blender_ui.h"
+#include "_module_game/_ui/_tools/_soda_gun_ui.h"
+#include "_module_game/_ui/_tools/_tool_view.h"
+#include "runtime/display/stage.h"
+#include "runtime/input/input_events.h"
+#include "runtime/motion/ease.h"
+#include "runtime/motion/tween.h"
+#include "runtime/text/casing.h"
+#include "runtime/text/text_field.h"
+#include "studio/_components/_scrollList/_list_layout.h"
+#include "studio/_components/_textfield.h"
+
+namespace korvel {
+
+namespace {
+inline const QString NEW_GLASS = QStringLiteral("#_NEW_GLASS");
+inline const QString SELECT = QStringLiteral("#_SELECT");
+// Where the tool belt's items stand on the movie's stage, in design units.
+constexpr double BELT_X = 445, BELT_TOP = 250, BELT_PITCH = 62;
+constexpr rgb CAPTION_INK = 0x3A2418;
+}  // namespace
+
+_recipe_movie_player::_recipe_movie_player(_recipe_movie& movie) : movie_(movie) {}
+
+void _recipe_movie_player::after(double units, std::function<void()> fn) {
+    tween::delayed_call(&movie_, units * _recipe_movie::SPEED, std::move(fn));
+}
+
+point _recipe_movie_player::design(double x, double y) const {
+    return {double(layout::proportional(x)), double(layout::proportional(y))};
+}
+
+point _recipe_movie_player::centre_of(const _graphics* n) const {
+    if (!n) return {};
+    const rect b = n->bounds_in(&movie_);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+point _recipe_movie_player::top_centre_of_slot(int index) const {
+    const auto* slot = movie_.slot_view(index);
+    if (!slot) return {};
+    const rect b = slot->bounds_in(&movie_);
+    return {b.x + b.width / 2, b.y};
+}
+
+point _recipe_movie_player::tool_centre() const { return centre_of(movie_._ui_actual_tool()); }
+
+point _recipe_movie_player::belt_point(int item) const {
+    return {double(layout::across(BELT_X)), double(layout::down(BELT_TOP + item * BELT_PITCH))};
+}
+
+void _recipe_movie_player::_run_recipe_animations(int index) {
+    const auto& script = movie_._animation();
+    if (index < 0 || index >= int(script.size())) return;
+    step_ = index;
+    if (script[std::size_t(index)]._message)
+        add_recipe_movie_alert(index);
+    else
+        _run_recipe_animations_step(index);
+}
+
+void _recipe_movie_player::add_recipe_movie_alert(int index) {
+    const auto& script = movie_._animation();
+    auto* box = movie_.add<_graphics>(QStringLiteral("mc_recipe_movie_alert"));
+    box_ = box;
+    box->_responsive_size({._proportional = false});
+    box->move_to((layout::screen_width() - box->width()) / 2, (layout::screen_height() - box->height()) / 2);
+    auto* text = movie_.add<_textfield>(textfield_specs{._font = QStringLiteral("fractions_font"),
+                                                        ._font_size = 22,
+                                                        ._min_font_size = 11,
+                                                        // Dark ink: the caption box is drawn on cream paper.
+                                                        ._color = CAPTION_INK,
+                                                        ._label = QString(),
+                                                        ._autosize = auto_size::left,
+                                                        ._multiline = true,
+                                                        ._wordWrap = true,
+                                                        ._width = 296,
+                                                        ._height = 50});
+    caption_ = text;
+    text->set_mouse_enabled(false);
+    text->_text(upper(*script[std::size_t(index)]._message));
+    text->move_to((layout::screen_width() - text->width()) / 2,
+                  (layout::screen_height() - text->height()) / 2 - 0.05 * text->height());
+    const bool last = index + 1 == int(script.size());
+    if (last) {
+        if (auto* next = box->btn_next()) next->set_visible(false);
+        return;
+    }
+    box->on(pointer_events::DOWN, this, [this](event&) { fnextStep(); });
+}
+
+void _recipe_movie_player::fnextStep() {
+    clear();
+    _run_recipe_animations_step(step_);
+}
+
+void _recipe_movie_player::clear() {
+    if (auto* b = box_.get()) {
+        b->off_owner(this);
+        b->destroy();
+    }
+    if (auto* t = caption_.get()) t->destroy();
+    remove_anim_click();
+}
+
+void _recipe_movie_player::_run_next_recipe_animation() {
+    remove_anim_click();
+    const int next = step_ + 1;
+    if (next < int(movie_._animation().size())) _run_recipe_animations(next);
+}
+
+void _recipe_movie_player::_run_recipe_animations_step(int index) {
+    const _animation_step& e = movie_._animation()[std::size_t(index)];
+    const QString action = e._action.value_or(bar::ADD);
+    if (action == NEW_GLASS)
+        animation_new_glass(e);
+    else if (action == SELECT)
+        animation_select(e);
+    else if (action == bar::SCOOP_ICE)
+        animation_scoop_ice(e);
+    else if (action == bar::POUR)
+        animation_pour(e);
+    else if (action == bar::MUDDLE)
+        animation_muddle(e);
+    else if (action == bar::SHAKE)
+        animation_shake(e);
+    else if (action == bar::STIR)
+        animation_stir(e);
+    else if (action == bar::BLEND)
+        animation_blend(e);
+    else if (action == bar::DUMP)
+        animation_dump(e);
+    else if (!e._action && !e._step)
+        return;  // the closing caption
+    else
+        animation_other(e);
+}
+
+void _recipe_movie_player::show_click_anim(point at, bool loop) {
+    remove_anim_click();
+    auto* mark =
+        movie_.add<_graphics>(loop ? QStringLiteral("mc_click_animation_loop") : QStringLiteral("mc_click_animation"));
+    mark_ = mark;
+    mark->set_mouse_enabled(false);
+    mark->set_mouse_children(false);
+    mark->_responsive_size({._proportional = true});
+    mark->move_to(at.x, at.y);
+    mark->play();
+}
+
+void _recipe_movie_player::remove_anim_click() {
+    if (auto* m = mark_.get()) m->destroy();
+}
+
+void _recipe_movie_player::animation_new_glass(const _animation_step& e) {
+    after(1, [this] { show_click_anim(top_centre_of_slot(2), false); });
+    after(5, [this] { remove_anim_click(); });
+    const QString glass = e._item.value_or(QString());
+    after(6, [this, glass] {
+        if (!movie_.add_glass(glass)) {
+            // A recipe in a glass the bar does not stock: straight to the end.
+            _run_recipe_animations(int(movie_._animation().size()) - 1);
+            return;
+        }
+        after(1, [this] { _run_next_recipe_animation(); });
+    });
+}
+
+void _recipe_movie_player::animation_select(const _animation_step& e) {
+    const QString item = e._item.value_or(QString());
+    struct belt_item {
+        const QString& id;
+        int at;
+    };
+    const belt_item belt[] = {
+        {bar::SODA_GUN, 0}, {bar::SPOON, 1}, {bar::MUDDLER, 2}, {bar::SHAKER_TIN, 3}, {bar::STRAINER, 4}};
+    const _animation_step entry = e;
+    for (const auto& b : belt) {
+        if (item != b.id) continue;
+        const point at = belt_point(b.at);
+        after(1, [this, at] { show_click_anim(at, false); });
+        after(2, [this, entry] { movie_.onShowTool(entry); });
+        if (item == bar::SHAKER_TIN || item == bar::STRAINER) {
+            if (auto* r = movie_.recipient(0)) r->add_accesories(item);
+            after(2, [this, at] {
+                fly_icon(QStringLiteral("mc_ui_icon_tool_shaker"), at,
+                         {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
+            });
+            after(4, [this] {
+                movie_.redraw_slot(0);
+                movie_.redraw_tool();
+            });
+            after(5, [this] { _run_next_recipe_animation(); });
+        } else {
+            after(3, [this] { _run_next_recipe_animation(); });
+        }
+        return;
+    }
+    if (item == id::ICE || item == bar::MIXING_GLASS || item == bar::BLENDER || item == id::GLASS) {
+        const point at = item == id::ICE             ? belt_point(-1)
+                         : item == bar::MIXING_GLASS ? top_centre_of_slot(0)
+                         : item == bar::BLENDER      ? top_centre_of_slot(1)
+                                                     : top_centre_of_slot(2);
+        after(1, [this, at] { show_click_anim(at, false); });
+        after(2, [this, entry] { movie_.onShowTool(entry); });
+        after(3, [this] { _run_next_recipe_animation(); });
+        return;
+    }
+    // An ingredient (or anything else): the finger goes to the shelves, then the tool shows.
+    int shelf_index = 1;
+    for (const auto& r : movie_.elements()._ingredients._items)
+        if (r && r->_content == item) shelf_index = r->_id;
+    const point at = design(60, shelf_index % 2 == 0 ? 300 : 530);
+    after(4, [this, at] { show_click_anim(at, false); });
+    after(5, [this, entry] { movie_.onShowTool(entry); });
+    after(6, [this, entry] {
+        _run_next_recipe_animation();
+        // A piece flies into the recipient shown, and its addition is passed soon after.
+        const QString it = entry._item.value_or(QString());
+        for (const auto& r : movie_.elements()._ingredients._items)
+            if (r && r->_content == it && r->_type == bar::UNIT) {
+                fly_icon(QStringLiteral("mc_ui_icon_") + r->_icon, {layout::screen_width() / 2.0, 100},
+                         {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
+                return;
+            }
+    });
+}
+
+void _recipe_movie_player::animation_scoop_ice(const _animation_step& e) {
+    remove_anim_click();
+    const _animation_step entry = e;
+    after(2, [this, entry] {
+        if (auto* t = movie_._ui_actual_tool()) t->_animation_scooping_ice();
+        movie_.add_content(entry);
+    });
+    after(3, [this] { _run_next_recipe_animation(); });
+}
+
+void _recipe_movie_player::animation_pour(const _animation_step& e) {
+    const QString tool = movie_.tool_name();
+    _tool_view* view = movie_._ui_actual_tool();
+    const handle<_tool_view> held(view);
+    if (tool == bar::SODA_GUN) {
+        auto* gun = static_cast<_soda_gun_ui*>(view);
+        const QString item = e._item.value_or(QString());
+        after(1, [this, held, gun, item] {
+            if (!held) return;
+            if (clip* b = gun->_get_button_id_by_content(item)) {
+                const rect r = b->bounds_in(&movie_);
+                show_click_anim({std::floor(r.x + r.width / 2), std::floor(r.y + r.height / 2)}, true);
+            }
+        });
+        movie_.add_content(e);
+        after(4, [this] { _run_next_recipe_animation(); });
+        return;
+    }
+    if (tool == bar::BOTTLE || tool == bar::BLENDER || tool == bar::MIXING_GLASS) {
+        show_click_anim(tool_centre(), true);
+        after(0.5, [held] {
+            if (auto* v = held.get()) v->_animation_pouring();
+        });
+        after(1.5, [held] {
+            if (auto* v = held.get()) v->_animation_stop_pouring();
+        });
+    }
+    movie_.add_content(e);
+    after(3, [this] { _run_next_recipe_animation(); });
+}
+
+void _recipe_movie_player::animation_muddle(const _animation_step& e) {
+    const handle<_tool_view> held(movie_._ui_actual_tool());
+    movie_.add_content(e);
+    after(1, [this, held] {
+        show_click_anim(tool_centre(), true);
+        if (auto* v = held.get()) v->_animation_muddling();
+    });
+    after(4, [this, held] {
+        if (auto* v = held.get()) v->_animation_stop_muddling();
+        _run_next_recipe_animation();
+    });
+}
+
+void _recipe_movie_player::animation_stir(const _animation_step&) {
+    const handle<_tool_view> held(movie_._ui_actual_tool());
+    after(1, [this, held] {
+        show_click_anim(tool_centre(), true);
+        if (auto* v = held.get()) v->_animation_stirring();
+    });
+    after(4, [this, held] {
+        if (auto* v = held.get()) v->_animation_stop_stirring();
+        _run_next_recipe_animation();
+    });
+}
+
+void _recipe_movie_player::animation_shake(const _animation_step& e) {
+    // A shake without marked steps works on whatever the view shows.
+    if (auto* r = movie_.recipient(0)) {
+        r->remove_accesories(bar::SHAKER_TIN);
+        r->remove_accesories(bar::STRAINER);
+    }
+    const handle<_tool_view> held(movie_._ui_actual_tool());
+    after(1, [this, held] {
+        show_click_anim(tool_centre(), true);
+        if (auto* v = held.get()) v->_animation_shaking();
+    });
+    after(2.8, [held] {
+        if (auto* v = held.get()) v->_animation_stop_shaking();
+    });
+    after(4, [this] {
+        movie_.redraw_tool();
+        _run_next_recipe_animation();
+    });
+    const double seconds = e._step ? e._step->_action_time / 1000 : 0;
+    after(0.5 * seconds + 2, [this] { movie_.redraw_slot(0); });
+}
+
+void _recipe_movie_player::animation_blend(const _animation_step&) {
+    auto* blender = dynamic_cast<_blender_ui*>(movie_._ui_actual_tool());
+    const handle<_tool_view> held(blender);
+    after(1, [this, held, blender] {
+        show_click_anim(tool_centre(), true);
+        if (held) blender->turn_on();
+    });
+    after(4, [this, held, blender] {
+        if (held) blender->turn_off();
+        _run_next_recipe_animation();
+    });
+}
+
+void _recipe_movie_player::animation_dump(const _animation_step&) {
+    if (auto* r = movie_.recipient(2)) r->dump();
+    after(1, [this] { show_click_anim(design(160, 500), false); });
+    after(3, [this] {
+        movie_.redraw_slot(2);
+        movie_.redraw_tool();
+    });
+    after(5, [this] { _run_next_recipe_animation(); });
+}
+
+void _recipe_movie_player::animation_other(const _animation_step& e) {
+    // An addition, or a step the bar has no animation for: its content goes in, and the movie goes on.
+    movie_.add_content(e);
+    const int at = step_;
+    after(3, [this, at] {
+        if (step_ == at) _run_next_recipe_animation();
+    });
+}
+
+void _recipe_movie_player::fly_icon(const QString& clip, point from, point to) {
+    auto* icon = movie_.add<_graphics>(clip);
+    icon->set_mouse_enabled(false);
+    icon->_responsive_size({._proportional = true});
+    icon->move_to(from.x - icon->width() / 2, from.y - icon->height() / 2);
+    tween::to(icon, 0.5,
+              {.x = to.x - icon->width() / 2,
+               .y = to.y - icon->height() / 2,
+               .delay = 0.25,
+               .ease = ease::quint_out,
+               .on_complete = [h = handle<_graphics>(icon)] {
+                   if (auto* i = h.get()) i->destroy();
+               }});
+}
+
+}  // namespace korvel

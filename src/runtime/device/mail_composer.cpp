@@ -1,0 +1,18 @@
+#include "runtime/device/mail_composer.h"
+
+#include "runtime/core/application.h"
+#include "runtime/core/platform.h"
+#include "runtime/net/system_links.h"
+
+namespace korvel {
+
+bool desktop_mail_composer::can_compose() const {
+    return application::exists() && application::current().platform().links != nullptr;
+}
+
+void desktop_mail_composer::compose(const QString& subject, const QString& to, const QString& body) {
+    if (!can_compose()) return;
+    application::current().platform().links->open_mail(to, subject, body);
+}
+
+}  // namespace korvel

@@ -1,0 +1,161 @@
+// The recipe book on the stage alone over the shipped recipes: filters,
+// search, ticks, details, practice and teardown, pressed as a finger would.
+
+#include "_module_game/_ai/_game_records.h"
+#include "_module_game/_ui/_interfaz/_native_text/_input_text.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_module_recipe_book_item.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book_details.h"
+#include "game/recipes/recipe_fixture.h"
+#include "runtime/motion/tween.h"
+#include "runtime/text/text_field.h"
+#include "studio/_components/_button_regular.h"
+#include "studio/_components/_scrollList/_scroll_list.h"
+#include "studio/_components/_textfield.h"
+
+namespace korvel {
+namespace {
+
+using testing::recipe_stage;
+
+QStringList names(const std::vector<_list_row_data>& rows) {
+    QStringList out;
+    for (const auto& r : rows) out << r._label;
+    return out;
+}
+
+void add_recipe(recipe_stage& s, const QString& name) {
+    auto& db = _db_manager::getInstance();
+    db.take("INSERT INTO _recipes (_id_glass, _level, _owner) VALUES (1, 1, 0)");
+    db.take("INSERT INTO _recipes_label VALUES (?, 1, ?, 'Stir.')", {*db.last_inserted_id(), name});
+    (void)s;
+}
+
+TEST(RecipeBookQuery, LetterFiltersCompareTheUpperCasedNameFromStartUpToEnd) {
+    recipe_stage s;
+    for (const char* n : {"mojito tall", "H Two", "A Day Off", "H", "7 and 7 b", "Zz top"}) add_recipe(s, n);
+    const auto f = _recipe_book::filters();
+    const auto ag = names(_recipe_book::query(f[0])), hm = names(_recipe_book::query(f[1]));
+    const auto ns = names(_recipe_book::query(f[2])), tz = names(_recipe_book::query(f[3]));
+    const auto all = names(_recipe_book::query(std::nullopt));
+    EXPECT_TRUE(ag.contains("A Day Off"));
+    EXPECT_TRUE(hm.contains("H Two") && hm.contains("H") && !ag.contains("H"));
+    EXPECT_TRUE(hm.contains("mojito tall") && !tz.contains("mojito tall"));
+    EXPECT_TRUE(tz.contains("Zz top"));
+    EXPECT_TRUE(all.contains("7 and 7 b"));
+    EXPECT_EQ(ag.size() + hm.size() + ns.size() + tz.size() + 1, all.size()) << "every lettered name in one range";
+    for (int i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].toUpper(), all[i].toUpper());
+    // A search is a contains match with bound text: quotes are plain letters.
+    EXPECT_TRUE(names(_recipe_book::query(std::nullopt, QString("GIN"))).contains("Gin Fizz"));
+    EXPECT_TRUE(_recipe_book::query(std::nullopt, QString("'; DROP TABLE _recipes; --")).empty());
+    EXPECT_EQ(_recipe_book::query(std::nullopt, QString("")).size(), all.size());
+    EXPECT_GT(s.count("SELECT COUNT(*) FROM _recipes"), 200);
+}
+
+struct book_fixture : ::testing::Test {
+    recipe_stage s;
+    _recipe_book* book = nullptr;
+    std::vector<std::vector<recipe_id>> practised;
+    std::vector<recipe_id> movies;
+
+    void open(recipe_id at = -1) {
+        book = s.st().add<_recipe_book>(at);
+        book->on(ON_RECIPE_LIST_TO_PRACTICE, &s.st(), [this](event& e) {
+            practised.push_back(static_cast<_customEvent&>(e).params_as<_practice_list>()._recipe_ids);
+        });
+        book->on(ON_SHOW_ME_RECIPE_MOVIE, &s.st(), [this](event& e) {
+            movies.push_back(static_cast<_customEvent&>(e).params_as<_recipe_movie_request>()._recipe_Id);
+        });
+    }
+    _module_recipe_book_item* row(int i) {
+        return static_cast<_module_recipe_book_item*>(book->touchList()->mc_scroll_list()->item_list().at(i));
+    }
+};
+
+TEST_F(book_fixture, ListsEveryRecipeAfterItsFirstBuildAndTicksSurviveFilters) {
+    open();
+    s.wait(300);
+    EXPECT_EQ(book->touchList(), nullptr);
+    s.press(*book->practice_button());
+    s.wait(50);
+    EXPECT_TRUE(practised.empty()) << "nothing is practised before the list is built";
+    s.wait(600);
+    ASSERT_NE(book->touchList(), nullptr);
+    EXPECT_EQ(book->touchList()->_items_count(), s.count("SELECT COUNT(*) FROM _recipes_label WHERE _language = 1"));
+    // A name is shown as typed, upper-cased.
+    EXPECT_EQ(row(0)->name()->_text(), row(0)->_data()._label.toUpper());
+
+    const recipe_id first = row(0)->_data()._id.toLongLong(), second = row(1)->_data()._id.toLongLong();
+    for (int i : {0, 1}) {
+        s.st().pointer_down(s.centre_of(*row(i)->check_box()));
+        s.st().pointer_up(s.centre_of(*row(i)->check_box()));
+    }
+    EXPECT_EQ(book->selected_items(), (std::set<recipe_id>{first, second}));
+    s.press(*book->filter_button(3));
+    s.wait(50);
+    s.press(*book->filter_button(4));
+    s.wait(50);
+    EXPECT_TRUE(row(0)->_isSelected() && row(1)->_isSelected() && !row(2)->_isSelected());
+    // Unticking a row built ticked removes it, and a second tick adds it once.
+    s.st().pointer_down(s.centre_of(*row(0)->check_box()));
+    s.st().pointer_up(s.centre_of(*row(0)->check_box()));
+    EXPECT_EQ(book->selected_items(), (std::set<recipe_id>{second}));
+    s.press(*book->practice_button());
+    s.wait(50);
+    ASSERT_EQ(practised.size(), 1u);
+    EXPECT_EQ(practised[0], (std::vector<recipe_id>{second}));
+}
+
+TEST_F(book_fixture, DetailsOpenFromARowAndPracticeSendsTheOpenRecipe) {
+    open();
+    s.wait(700);
+    s.press(*row(2)->details());
+    s.wait(50);
+    const recipe_id id = row(2)->_data()._id.toLongLong();
+    ASSERT_NE(book->details(), nullptr);
+    EXPECT_EQ(book->open_recipe(), id);
+    EXPECT_FALSE(book->touchList()->visible());
+    EXPECT_EQ(book->title()->_text(), book->details()->_recipe_name().toUpper());
+    s.press(*book->details()->practice_button());
+    s.wait(50);
+    ASSERT_EQ(practised.size(), 1u);
+    EXPECT_EQ(practised[0], std::vector<recipe_id>{id});
+    s.press(*book->close_button());
+    s.wait(50);
+    EXPECT_EQ(book->details(), nullptr);
+    EXPECT_TRUE(book->touchList()->visible());
+    s.press(*row(3)->show_me());
+    EXPECT_EQ(movies, std::vector<recipe_id>{row(3)->_data()._id.toLongLong()});
+}
+
+TEST_F(book_fixture, OpensAtAGivenRecipeAndSearchesByEnter) {
+    open(88);
+    s.wait(700);
+    ASSERT_NE(book->details(), nullptr);
+    EXPECT_EQ(book->details()->_recipe_name(), "Manhattan");
+    s.press(*book->filter_button(4));
+    s.wait(50);
+    EXPECT_EQ(book->details(), nullptr);
+    auto* field = book->search_field()->field();
+    s.st().set_focus(field);
+    EXPECT_EQ(book->search_field()->getText(), "");
+    s.st().input_method(QString(), "tini");
+    s.st().key_down(key::enter);
+    s.wait(50);
+    for (int i = 0; i < book->touchList()->_items_count(); ++i)
+        EXPECT_TRUE(row(i)->_data()._label.contains("tini", Qt::CaseInsensitive));
+    EXPECT_GT(book->touchList()->_items_count(), 0);
+}
+
+TEST_F(book_fixture, DestroyedBeforeItsFirstBuildLeavesOthersPendingCallsAlone) {
+    open();
+    bool others = false;
+    auto keep = tween::delayed_call(&s.st(), 1.0, [&] { others = true; });
+    s.wait(200);
+    book->destroy();
+    s.wait(1200);
+    EXPECT_TRUE(others);
+}
+
+}  // namespace
+}  // namespace korvel

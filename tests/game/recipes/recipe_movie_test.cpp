@@ -1,0 +1,107 @@
+// The recipe demonstration on its own stage: every shipped recipe plays to
+// its closing caption when the player taps through, the close button ends
+// everything of the movie and nothing else, and the catalogue is untouched.
+
+#include "_module_game/_ai/_module_game_elements.h"
+#include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_recipe_movie.h"
+#include "_module_game/_ui/_recipe_movie_player.h"
+#include "game/recipes/recipe_fixture.h"
+#include "runtime/motion/tween.h"
+#include "studio/_components/_button_regular.h"
+#include "studio/_components/_textfield.h"
+#include "studio/_language.h"
+
+namespace korvel {
+namespace {
+
+using testing::recipe_stage;
+
+// Taps through a movie until it waits on its closing caption; false when it stalls.
+bool play_through(recipe_stage& s, _recipe_movie& movie, int budget_s = 400) {
+    auto* player = movie.player();
+    const int last = int(movie._animation().size()) - 1;
+    int still = 0, seen = -1;
+    for (int t = 0; t < budget_s * 4; ++t) {
+        if (player->_actual_step() == last && player->caption_box()) return true;
+        if (auto* box = player->caption_box()) s.press(*box);
+        s.wait(250);
+        still = player->_actual_step() == seen ? still + 1 : 0;
+        seen = player->_actual_step();
+        if (still > 60) return false;
+    }
+    return false;
+}
+
+TEST(RecipeMovie, EveryShippedRecipePlaysToItsClosingCaption) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    const auto ids = _db_manager::getInstance().take("SELECT _id FROM _recipes ORDER BY _id");
+    ASSERT_GT(ids.size(), 100);
+    QStringList stalled;
+    for (const auto& row : ids) {
+        auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), row[0].to_int());
+        ASSERT_TRUE(movie->loaded()) << row[0].to_int();
+        if (!play_through(s, *movie))
+            stalled << QString("%1 at %2 of %3")
+                           .arg(row[0].to_int())
+                           .arg(movie->player()->_actual_step())
+                           .arg(movie->_animation().size());
+        else
+            EXPECT_EQ(movie->player()->caption_text()->_text(), _language::_get_text("#_DONE").toUpper());
+        movie->destroy();
+        s.wait(20);
+    }
+    EXPECT_TRUE(stalled.isEmpty()) << stalled.join("\n").toStdString();
+}
+
+TEST(RecipeMovie, AStirredAndStrainedDrinkEndsStrainedInTheGlass) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), 88);
+    ASSERT_TRUE(play_through(s, *movie));
+    ASSERT_NE(movie->recipient(2), nullptr);
+    EXPECT_TRUE(movie->recipient(0)->_content_list().empty());
+    QStringList items;
+    for (const auto& c : movie->recipient(2)->_content_list())
+        if (c->names_ingredient()) items << *c->_item();
+    EXPECT_TRUE(items.contains("#_RYE_WHISKEY") && items.contains("#_CHERRY_GARNISH")) << items.join(' ').toStdString();
+}
+
+TEST(RecipeMovie, CloseEndsTheMovieAloneAndLeavesTheCatalogueAsItWas) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    const auto before = *elements._game_elements()._recipients._items[0];
+    auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), 155);
+    int closes = 0;
+    movie->on(ON_DESTROY_ME, &s.st(), [&](event&) { ++closes; });
+    // Nothing beneath the movie is pressed through its backdrop.
+    EXPECT_NE(s.st().hit_test({40, 700}), &s.st());
+    s.press(*movie->player()->caption_box());
+    s.wait(700);
+    bool others = false;
+    auto keep = tween::delayed_call(&s.st(), 5.0, [&] { others = true; });
+    s.press(*movie->close_button());
+    EXPECT_EQ(closes, 1);
+    const int step = movie->player()->_actual_step();
+    EXPECT_EQ(movie->recipient(2), nullptr) << "the glass is not chosen yet";
+    movie->destroy();
+    s.wait(6000);
+    EXPECT_TRUE(others);
+    EXPECT_EQ(step, 0);
+    const auto& after = *elements._game_elements()._recipients._items[0];
+    EXPECT_EQ(after._id, before._id);
+    EXPECT_EQ(after._type, before._type);
+}
+
+TEST(RecipeMovie, AnUnloadableRecipeGoesToTheClosingCaption) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), 999999);
+    EXPECT_FALSE(movie->loaded());
+    ASSERT_NE(movie->player()->caption_box(), nullptr);
+    EXPECT_EQ(movie->_animation().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvel
