@@ -2,16 +2,14 @@
 // The owner of the front screens' steps that outlive their screen: the
 // splash's hand-over, which loads the signed-in user even after the back key
 // has replaced the splash, and a speed-rack save asked for just before
-// leaving. It lives as long as the application.
+// leaving. The stage lives as long as the game and ends before everything
+// these steps touch.
 
 #include "runtime/core/application.h"
-#include "runtime/core/object.h"
+#include "runtime/display/stage.h"
 
-namespace korvel {
+namespace korvel::front {
 
-class _front_keeper : public object {
-public:
-    static _front_keeper& current() { return application::current().single<_front_keeper>(); }
-};
+inline object& lasting_owner() { return application::current().stage(); }
 
-}  // namespace korvel
+}  // namespace korvel::front

@@ -101,7 +101,7 @@ void _module_welcome::start_timeline() {
     tween::to(logo_, 1, {.alpha = 0, .delay = logo_out_at, .ease = ease::quint_out});
     tween::to(panel_, 1, {.alpha = 0, .delay = logo_out_at, .ease = ease::quint_out});
     tween::to(bg_, 1, {.tint = tint_to{.color = 0xFFFFFF, .amount = 1}, .delay = whiten_at, .ease = ease::quint_out});
-    tween::delayed_call(&_front_keeper::current(), hand_over_at,
+    tween::delayed_call(&front::lasting_owner(), hand_over_at,
                         [screen = handle<_module_welcome>(this)] { hand_over(screen); });
 }
 

@@ -170,7 +170,7 @@ void _module_setup_speed_rack::_pre_save() {
     const auto positions = grid_->_get_id_content_list();
     handle<_message_box_default> saving =
         front::open_notice(_language::_get_text(text::ALERT_SAVING), {.without_button = true});
-    tween::delayed_call(&_front_keeper::current(), save_delay_s, [positions, saving] {
+    tween::delayed_call(&front::lasting_owner(), save_delay_s, [positions, saving] {
         const bool written = store(positions);
         if (auto* d = saving.get()) d->destroy();
         if (written) front::open_notice(_language::_get_text(text::ALERT_SAVED));
