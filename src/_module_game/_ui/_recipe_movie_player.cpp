@@ -213,10 +213,9 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
         return;
     }
     // An ingredient (or anything else): the finger goes to the shelves, then the tool shows.
-    int shelf_index = 1;
-    for (const auto& r : movie_.elements()._ingredients._items)
-        if (r && r->_content == item) shelf_index = r->_id;
-    const point at = design(60, shelf_index % 2 == 0 ? 300 : 530);
+    // The upper row of a shelf holds the even positions; what no shelf holds counts as odd.
+    const int position = movie_.shelf_position(item);
+    const point at = design(60, position >= 0 && position % 2 == 0 ? 300 : 530);
     after(4, [this, at] { show_click_anim(at, false); });
     after(5, [this, entry] { movie_.onShowTool(entry); });
     after(6, [this, entry] {
