@@ -10,6 +10,7 @@
 #include "runtime/text/text_field.h"
 #include "studio/_components/_label_regular.h"
 #include "studio/_components/_textfield.h"
+#include "studio/_main_social.h"
 
 namespace korvel {
 namespace {
@@ -74,7 +75,8 @@ void _module_about::on_publisher() { open_url(front_links::publisher_site); }
 void _module_about::on_composer() { open_url(front_links::composer_site); }
 
 void _module_about::on_support() {
-    application::current().platform().links->open_mail(front_links::support_mail, QStringLiteral("Support"), QString());
+    _main_social::getInstance()._email(
+        {._subject = QStringLiteral("Support"), ._address = front_links::support_mail, ._message = QString()});
 }
 
 void _module_about::on_destroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The about page: the publisher's and the composer's logos, each opening
-// their web site, and the support address, which opens a mail to it.
+// their web site, and the support address, which opens the device's mail
+// composer addressed to it (nothing happens on a device without one).
 
 #include "_module_screen_menues/_menu_page.h"
 

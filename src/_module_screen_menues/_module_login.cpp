@@ -1,7 +1,9 @@
 #include "_module_screen_menues/_module_login.h"
 
 #include "_config.h"
+#include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_main_ws.h"
+#include "_module_general/_main_setup/_web_service.h"
 #include "_module_screen_menues/_front_dialogs.h"
 #include "_module_screen_menues/_front_layout.h"
 #include "_module_screen_menues/_front_words.h"
@@ -9,13 +11,16 @@
 #include "_module_screen_menues/_title_bar_ui.h"
 #include "_module_screen_menues/_user_rows.h"
 #include "_screen_holder.h"
+#include "runtime/display/clip.h"
 #include "runtime/display/shape.h"
 #include "runtime/input/input_events.h"
 #include "runtime/motion/tween.h"
+#include "runtime/net/md5.h"
 #include "runtime/text/casing.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_rectangle.h"
 #include "studio/_language.h"
+#include "studio/_main_social.h"
 
 namespace korvel {
 namespace {
@@ -26,6 +31,7 @@ struct login_look {
     double big_w = 350, big_h = 100, small_h = 60;
     double social_scale = 1.5, social_top = 50, social_offset = 0.125;
     double slide_s = 0.5;
+    double close_w = 350, close_h = 40, close_top = 0.93;
 };
 constexpr login_look look{};
 
@@ -38,6 +44,7 @@ void _module_login::on_added_to_stage() {
     built_ = true;
     build_frame();
     build_main_view();
+    build_sign_in_view();
     enter(MAIN_VIEW);
 }
 
@@ -68,6 +75,12 @@ void _module_login::build_frame() {
     clip_window->draw_rect(screen_w() / 2 - ww / 2, screen_h() / 2 - wh / 2, ww, wh);
     window_->set_mask(clip_window);
 
+    auto* close = add<_button_regular>(
+        text_button(id::BACK, upper(_language::_get_text(text::BTN_BACK)), look.close_w, look.close_h));
+    close->move_to(screen_w() / 2 - close->width() / 2, look.close_top * screen_h());
+    close->set_visible(false);
+    close_ = close;
+
     auto* bar = add<_title_bar_ui>();
     bar->_show_back(false);
     title_ = bar;
@@ -91,10 +104,14 @@ void _module_login::build_main_view() {
     for (const auto& [name, side] : {std::pair{QStringLiteral("mc_ui_social_facebook"), -1.0},
                                      std::pair{QStringLiteral("mc_ui_social_google"), 1.0}}) {
         auto* icon = window_->add<_graphics>(name);
+        icon->set_name(name);
         icon->set_scale(look.social_scale * s_min());
         icon->move_to(screen_w() / 2 + side * look.social_offset * screen_w() - icon->width() / 2,
                       look.social_top / 100 * screen_h());
-        icon->on(pointer_events::DOWN, this, &_module_login::on_social);
+        if (side < 0)
+            icon->on(pointer_events::DOWN, this, &_module_login::on_facebook);
+        else
+            icon->on(pointer_events::DOWN, this, &_module_login::on_google);
         social_.push_back(icon);
     }
 }
@@ -111,6 +128,7 @@ void _module_login::add_view(const QString& view_id, std::vector<view_element> e
 void _module_login::enter(const QString& view_id) {
     shown_ = view_id;
     set_social_visible(view_id == MAIN_VIEW);
+    show_back(view_id != MAIN_VIEW);
     for (auto& e : views_[view_id])
         if (node* n = e.element.get()) {
             n->set_visible(true);
@@ -122,6 +140,7 @@ void _module_login::enter(const QString& view_id) {
 void _module_login::show_view(const QString& view_id) {
     if (!views_.count(view_id) || view_id == shown_) return;
     set_social_visible(false);
+    if (auto* c = close_.get()) c->set_visible(false);
     for (auto& e : views_[shown_])
         if (node* n = e.element.get()) {
             tween::to(n, look.slide_s,
@@ -139,21 +158,127 @@ void _module_login::on_main_button(_customEvent& e) {
     const QString which = e.params_as<button_click>()._id;
     if (which == id::GUEST)
         sign_in_as_guest();
+    else if (which == id::LOGIN)
+        on_sign_in_press();
     else
         show_view(which);
 }
 
-void _module_login::on_social() {
-    if (!_main_ws::getInstance().on_line()) {
-        dialog_ = front::open_notice(upper(_language::_get_text(text::NO_INTERNET)));
+bool _module_login::refuse_off_line() {
+    if (_main_ws::getInstance().on_line()) return false;
+    _on_message(upper(_language::_get_text(text::NO_INTERNET)));
+    return true;
+}
+
+void _module_login::subscribe() {
+    _main_social::getInstance().on(ON_SOCIAL_EVENT_COVER, this, &_module_login::on_social_profile);
+}
+
+void _module_login::on_facebook() {
+    if (refuse_off_line()) return;
+    _create_loading();
+    if (auto* c = close_.get()) c->set_visible(false);
+    subscribe();
+    _main_social& social = _main_social::getInstance();
+    social._init_facebook();
+    social.loginFacebook();
+}
+
+void _module_login::on_google() {
+    if (refuse_off_line()) return;
+    if (auto* c = close_.get()) {
+        c->set_visible(true);
+        c->on(ON_CLICK, this, &_module_login::on_close_web_view);
+    }
+    subscribe();
+    _main_social::getInstance()._google_login();
+}
+
+void _module_login::on_close_web_view() {
+    if (auto* c = close_.get()) {
+        c->set_visible(false);
+        c->off(ON_CLICK, this, &_module_login::on_close_web_view);
+    }
+    _main_social::getInstance()._google_close_SWV();
+}
+
+void _module_login::on_social_profile(_customEvent& e) {
+    const auto& cover = e.params_as<social_event_cover>();
+    if (!cover._profile) {
+        _remove_loading();
         return;
     }
+    _create_loading();
+    _config::_LOGINMODE(id::SOCIALNETWORK);
+    const _social_profile& p = *cover._profile;
+    _on_create_account(
+        {.username = p._username, .password = p._id, .signup_source = p._socialnetwork, .signup_uid = p._id});
+}
+
+void _module_login::_on_create_account(const account_info& info) {
+    _md5_pass = md5_hex(info.password);
+    const QString digest = _md5_pass;
+    _web_service::sign_up(this,
+                          {.username = info.username,
+                           .email_address = info.email_address,
+                           .first_name = info.first_name,
+                           .password = info.password,
+                           .signup_source = info.signup_source,
+                           .signup_uid = info.signup_uid},
+                          [this, digest](const ws_reply<ws_signup>& r) {
+                              if (!r.ok) {
+                                  _remove_loading();
+                                  if (!r.error.isEmpty()) _on_message(upper(r.error));
+                                  return;
+                              }
+                              const ws_signup& a = r.data;
+                              _main_setup::getInstance()._userdata({._id = a.signup_uid,
+                                                                    ._username = a.username,
+                                                                    ._password = digest,
+                                                                    .email_address = a.email_address,
+                                                                    .first_name = a.first_name,
+                                                                    .country = a.country});
+                              user_rows::sign_in({._id = a.signup_uid,
+                                                  ._username = a.username,
+                                                  ._password = digest,
+                                                  .email_address = a.email_address,
+                                                  .first_name = a.first_name + QStringLiteral(" ") + a.last_name,
+                                                  .country = a.country},
+                                                 _config::_LOGINMODE());
+                              hand_over();
+                          });
+}
+
+void _module_login::_on_message(const QString& text) { dialog_ = front::open_notice(text); }
+
+void _module_login::_create_loading() {
+    if (loading_) return;
+    using namespace front;
+    auto* layer = add<shape>();
+    layer->fill(0x000000, 0.6);
+    layer->draw_rect(0, 0, screen_w(), screen_h());
+    layer->set_name(QStringLiteral("loading"));
+    auto* spinner = layer->add<clip>(QStringLiteral("mc_loading"));
+    fit_proportional(*spinner);
+    spinner->move_to(screen_w() / 2 - spinner->width() / 2, screen_h() / 2 - spinner->height() / 2);
+    loading_ = layer;
+}
+
+void _module_login::_remove_loading() {
+    if (node* l = loading_.get()) l->destroy();
+    loading_.reset();
 }
 
 void _module_login::sign_in_as_guest() {
     if (done_) return;
-    done_ = true;
     user_rows::sign_in_guest();
+    hand_over();
+}
+
+void _module_login::hand_over() {
+    // The overlay hands over once, whatever answers come after.
+    if (done_) return;
+    done_ = true;
     dispatch_custom(*this, ON_CHANGE_SCREEN, _change_screen_request{id::SHOW_MAIN_MENU});
 }
 
@@ -166,7 +291,9 @@ void _module_login::on_destroy() {
     for (auto& [key, b] : buttons_)
         if (auto* button = b.get()) button->off(ON_CLICK, this, &_module_login::on_main_button);
     for (auto& s : social_)
-        if (node* n = s.get()) n->off(pointer_events::DOWN, this, &_module_login::on_social);
+        if (node* n = s.get()) n->off_owner(this);
+    if (auto* c = close_.get()) c->off_owner(this);
+    _main_social::getInstance().off(ON_SOCIAL_EVENT_COVER, this, &_module_login::on_social_profile);
     if (auto* bar = title_.get()) bar->destroy();
     _graphics::on_destroy();
 }

@@ -11,6 +11,11 @@
 // bottom button has arrived. This frame carries the main view (sign in, sign
 // up, guest and the two social marks); the account views join it by
 // add_view().
+//
+// A social sign-in (the network's, or the identity provider's in a web view)
+// ends in a profile from the social manager, for which the overlay asks the
+// web service to create the account; every such sign-in does, also for an
+// account that exists.
 
 #include "studio/_graphics.h"
 
@@ -20,6 +25,9 @@
 namespace korvel {
 
 class _button_regular;
+namespace _components {
+class _input_text;
+}
 class _message_box_default;
 class _title_bar_ui;
 
@@ -43,10 +51,30 @@ public:
     // The guest's way in: the guest row, then the hand-over.
     void sign_in_as_guest();
 
+    // What an account creation sends.
+    struct account_info {
+        QString username, email_address, first_name, country, password, signup_source, signup_uid;
+    };
+    // Asks the web service for the account; on success the row is written and the overlay hands over.
+    void _on_create_account(const account_info& info);
+    // Opens the default dialog with the text and one "OK".
+    void _on_message(const QString& text);
+    // The layer that covers the overlay while a request runs; at most one.
+    void _create_loading();
+    void _remove_loading();
+    node* loading() const { return loading_.get(); }
+    _button_regular* web_view_close() const { return close_.get(); }
+
     _button_regular* button(const QString& button_id) const;
     _title_bar_ui* title_bar() const { return title_.get(); }
 
     static inline const QString MAIN_VIEW = QStringLiteral("#_MAIN");
+    static inline const QString SIGN_IN_VIEW = QStringLiteral("#_SIGN_IN");
+
+    // The sign-in view's fields and its back button.
+    _components::_input_text* user_field() const { return user_.get(); }
+    _components::_input_text* password_field() const { return password_.get(); }
+    node* back_button() const { return back_.get(); }
 
 protected:
     void on_added_to_stage() override;
@@ -56,7 +84,18 @@ private:
     void build_frame();
     void build_main_view();
     void on_main_button(_customEvent& e);
-    void on_social();
+    void on_facebook();
+    void on_google();
+    bool refuse_off_line();
+    void subscribe();
+    void on_social_profile(_customEvent& e);
+    void on_close_web_view();
+    void hand_over();
+    void build_sign_in_view();
+    void on_sign_in_press();
+    void on_view_back(event& e);
+    void show_back(bool on);
+    void signed_in(const struct ws_account& account, const QString& digest);
     void enter(const QString& view_id);
     void set_social_visible(bool on);
 
@@ -67,6 +106,11 @@ private:
     std::vector<handle<node>> social_;
     QString shown_;
     handle<_message_box_default> dialog_;
+    handle<node> loading_;
+    handle<_button_regular> close_;
+    QString _md5_pass;
+    handle<_components::_input_text> user_, password_;
+    handle<node> back_;
     bool built_ = false;
     bool done_ = false;
 };

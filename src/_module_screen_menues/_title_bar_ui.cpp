@@ -37,7 +37,7 @@ void _title_bar_ui::build() {
                                                 ._start_color = palette::ink,
                                                 ._end_color = 0x1B3F45,
                                                 ._type = id::GRADIENT});
-    bar->set_width(screen_w() * design_w / 480);
+    bar->set_width(screen_w());
     bar->set_height(bar_h);
     bar->set_name(QStringLiteral("bar"));
 
@@ -55,7 +55,7 @@ void _title_bar_ui::build() {
                                                   ._width = 300,
                                                   ._height = 40});
     title->set_name(QStringLiteral("title"));
-    title->move_to(screen_w() * design_w / 480 / 2 - title->width() / 2, bar_h / 2 - title->height() / 2);
+    title->move_to(screen_w() / 2 - title->width() / 2, bar_h / 2 - title->height() / 2);
 
     auto* back = add<clip>(QStringLiteral("mc_ui_icon_back_button"));
     back->set_name(QStringLiteral("back_btn"));

@@ -18,12 +18,20 @@ void sign_out(std::int64_t user_id) {
                                          {id::NO, QString::number(user_id)});
 }
 
-void sign_in_guest() {
+void sign_in(const _current_user& user, const QString& mode) {
     _db_manager::getInstance()._db_query(
         QStringLiteral("INSERT OR REPLACE INTO _user (_id, _username, _email, _firstname, _country, _password, "
                        "_mode, _logued) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {QStringLiteral("0"), QStringLiteral("GUEST"), QStringLiteral("GUEST"), QStringLiteral("GUEST"), QString(),
-         QString(), id::REGULAR, id::YES});
+        {QString::number(user._id), user._username, user.email_address, user.first_name, user.country, user._password,
+         mode, id::YES});
+}
+
+void sign_in_guest() {
+    sign_in({._id = 0,
+             ._username = QStringLiteral("GUEST"),
+             .email_address = QStringLiteral("GUEST"),
+             .first_name = QStringLiteral("GUEST")},
+            id::REGULAR);
 }
 
 }  // namespace korvel::user_rows

@@ -23,5 +23,7 @@ std::optional<signed_in> find_signed_in();
 void sign_out(std::int64_t user_id);
 // Writes the guest's row, marked signed in.
 void sign_in_guest();
+// Writes an account's row (its password digest, the login mode), marked signed in.
+void sign_in(const _current_user& user, const QString& mode);
 
 }  // namespace korvel::user_rows

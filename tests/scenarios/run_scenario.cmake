@@ -1,6 +1,8 @@
-# Plays one driver script and fails when the driver reports a failed command.
+# Plays one driver script and fails when the driver reports a failed command
+# or serves a drink below accuracy 100.
 execute_process(COMMAND ${PLAYER} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE replies RESULT_VARIABLE status)
 string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${replies}")
-if(NOT status EQUAL 0 OR failures)
-  message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}")
+string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
+if(NOT status EQUAL 0 OR failures OR imperfect)
+  message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}\n${imperfect}")
 endif()

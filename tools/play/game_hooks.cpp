@@ -56,6 +56,7 @@ namespace {
 
 constexpr double settle_ms = 1200;
 constexpr double serve_wait_ms = 8000;
+constexpr double order_wait_ms = 90000;
 
 QJsonObject ok() { return QJsonObject{{"ok", true}}; }
 QJsonObject fail(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
@@ -251,19 +252,35 @@ public:
         d_.tap(point_on(item, content));
         wait(100);
     }
-    // Drags the shelf slowly until the item lies inside its window.
+    // Drags the shelf slowly, by one of its bottles in view, until the item
+    // lies inside its window.
     void bring_into_view(_holder_menu_scroll_ui& shelf, _menu_button& item) {
         node* window = menu_mask(shelf);
-        for (int tries = 0; tries < 12; ++tries) {
+        for (int tries = 0; tries < 16; ++tries) {
             const rect seen = window ? window->bounds_in(nullptr) : shelf.bounds_in(nullptr);
             const rect r = item.bounds_in(nullptr);
             const double centre = r.x + r.width / 2;
-            if (centre > seen.x + r.width / 2 && centre < seen.x + seen.width - r.width / 2) return;
+            const bool whole = r.x >= seen.x && r.x + r.width <= seen.x + seen.width;
+            const bool enough = centre > seen.x && centre < seen.x + seen.width && reach(item, on_stage());
+            if (whole || (tries > 0 && enough)) return;
+            std::optional<point> grip;
+            double best = 1e9;
+            for (_menu_button* b : shelf.ui_items()) {
+                const rect br = b->bounds_in(nullptr);
+                const double bc = br.x + br.width / 2;
+                if (br.x < seen.x || br.x + br.width > seen.x + seen.width) continue;
+                const double d = std::abs(bc - (seen.x + seen.width / 2));
+                if (d >= best) continue;
+                if (auto p = reach(*b, on_stage())) {
+                    best = d;
+                    grip = p;
+                }
+            }
+            if (!grip) throw cannot(QStringLiteral("no bottle of the shelf can be held"));
             const double shift = std::clamp(seen.x + seen.width / 2 - centre, -seen.width / 3, seen.width / 3);
-            const point from{seen.x + seen.width / 2, r.y + r.height / 2};
-            press_at(from);
-            move_to({from.x + shift, from.y}, 20);
-            wait(400);
+            press_at(*grip);
+            move_to({grip->x + shift, grip->y}, 30);
+            wait(500);
             release();
             wait(settle_ms);
         }
@@ -511,6 +528,23 @@ public:
         c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
         c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
         c["guest"] = guest_command;
+        // What a press at X Y would reach, topmost first, up to the stage.
+        c["probe"] = [](const std::vector<script_arg>& a, driver& d) {
+            if (a.size() < 2 || !a[0].number() || !a[1].number()) return fail(QStringLiteral("probe takes X Y"));
+            QJsonArray chain;
+            for (node* n = d.app().stage().hit_test({*a[0].number(), *a[1].number()}); n; n = n->parent())
+                chain.append(n->name().isEmpty() ? n->describe() : n->name());
+            QJsonObject reply = ok();
+            reply["hit"] = chain;
+            return reply;
+        };
+        // The tutorial pages on start ("on" or "off"), as the settings page stores them.
+        c["tutorials"] = [](const std::vector<script_arg>& a, driver&) {
+            if (a.empty() || (a[0].value != QLatin1String("on") && a[0].value != QLatin1String("off")))
+                return fail(QStringLiteral("tutorials takes on or off"));
+            _main_setup::getInstance()._tutorial_on_start(a[0].value == QLatin1String("on") ? id::YES : id::NO);
+            return ok();
+        };
         return c;
     }
 
@@ -565,8 +599,9 @@ private:
 
     QJsonObject make_command(const std::vector<script_arg>& a, driver& d) {
         return at_the_bar(d, [&](bartender& hands) {
+            // Orders come on the mode's clock; a career level may leave a minute between them.
+            hands.wait_until([&] { return hands.slot_with_order() >= 0; }, order_wait_ms, QStringLiteral("an order"));
             const int glass = hands.slot_with_order();
-            if (glass < 0) return fail(QStringLiteral("no slot has an order"));
             const _recipient* r = hands.slot(glass);
             recipe_id id = r->recipe_assigned()->_id;
             if (!a.empty()) {
@@ -592,7 +627,9 @@ private:
         });
     }
 
-    QJsonObject serve(const std::vector<script_arg>&, driver& d) {
+    // `serve` takes an optional least accuracy, below which the reply fails.
+    QJsonObject serve(const std::vector<script_arg>& a, driver& d) {
+        const std::optional<double> least = a.empty() ? std::nullopt : a[0].number();
         return at_the_bar(d, [&](bartender& hands) {
             const int glass = made_slot_ >= 0 ? made_slot_ : hands.slot_with_order();
             if (glass < 0) return fail(QStringLiteral("nothing to serve"));
@@ -616,6 +653,10 @@ private:
             reply["accuracy"] = result->_accuracy;
             reply["tips"] = result->_tips.toDouble();
             reply["time_ms"] = d.app().time().now() - started;
+            if (least && result->_accuracy < *least) {
+                reply["ok"] = false;
+                reply["error"] = QStringLiteral("served at %1, below %2").arg(result->_accuracy).arg(*least);
+            }
             return reply;
         });
     }

@@ -61,6 +61,8 @@ public:
     virtual void _sent_prv_msg(const mpx_message_specs& specs) = 0;
     // Asks the game server for another match with the same opponent.
     virtual void _send_continue_game() = 0;
+    // Whether an ON_MPX_USER_LEFT_ROOM of this link names the opponent of the match.
+    virtual bool is_opponent_leaving(const event& left) const = 0;
 
     // The connection of the match, or null outside one.
     static _h2h_link* current() { return slot().get(); }

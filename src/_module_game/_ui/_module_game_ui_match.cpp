@@ -197,7 +197,9 @@ void _module_game_ui::_invitation_accepted(event& e) {
         _change_screen_request{._btn = id::SHOW_HEAD2HEAD_GAME, ._h2h = std::make_shared<const _h2h_match>(*match)});
 }
 
-void _module_game_ui::_user_left_room(event&) {
+void _module_game_ui::_user_left_room(event& e) {
+    // Another user leaving the room does not end the match.
+    if (!mpx_ || !mpx_->is_opponent_leaving(e)) return;
     if (mpx_) mpx_->off(ON_MPX_USER_LEFT_ROOM, this, &_module_game_ui::_user_left_room);
     open_dialog(_language::_get_text(gv::H2H_OPPONENT_QUIT), {_language::_get_text(gv::BTN_OK)}, {gv::OK},
                 &_module_game_ui::onUserLeftRoom);

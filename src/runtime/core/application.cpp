@@ -40,8 +40,18 @@ application::application(application_options options) : options_(std::move(optio
 
 application::~application() {
     stage_.reset();
-    // Singletons end last made first, while the application still exists.
-    for (auto it = single_order_.rbegin(); it != single_order_.rend(); ++it) singles_.erase(*it);
+    // Singletons end last made first, while the application still exists. Each
+    // leaves the table before it ends, so one that asks for another while it
+    // ends gets it, and that one ends after it.
+    while (!single_order_.empty()) {
+        const std::type_index key = single_order_.back();
+        single_order_.pop_back();
+        auto it = singles_.find(key);
+        if (it == singles_.end()) continue;
+        std::shared_ptr<void> ending = std::move(it->second);
+        singles_.erase(it);
+        ending.reset();
+    }
     platform_.reset();
     alive = nullptr;
 }

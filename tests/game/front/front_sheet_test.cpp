@@ -41,6 +41,11 @@ TEST(front_sheet, EveryFrontPageAtBothSizesInBothLanguages) {
             auto* menu = g.screen_as<_module_menues>();
             ASSERT_NE(menu, nullptr);
             ASSERT_NE(menu->login(), nullptr);
+            g.tap(*menu->login()->button(id::SIGN_IN));
+            g.wait(1200);
+            g.shot(tag + "02b_sign_in_view.png");
+            g.tap(*menu->login()->back_button());
+            g.wait(1200);
             g.tap(*menu->login()->button(id::GUEST));
             g.wait(1000);
             g.shot(tag + "03_menu.png");

@@ -133,6 +133,17 @@ TEST_F(front, AFirstRunSignsInAsTheGuestUnderTheOverlayAndLogoutBlanksTheDigest)
     EXPECT_FALSE(menu()->bottom_bar()->visible());
 }
 
+TEST_F(front, ASignInThatLeavesNoMarkedRowShowsTheOverlayAgain) {
+    _main_setup::getInstance()._tutorial_on_start(id::NO);
+    _module_menues* m = at_menu();
+    _module_login* first = m->login();
+    ASSERT_NE(first, nullptr);
+    dispatch_custom(*first, ON_CHANGE_SCREEN, _change_screen_request{id::SHOW_MAIN_MENU});
+    ASSERT_NE(m->login(), nullptr);
+    EXPECT_NE(m->login(), first);
+    EXPECT_FALSE(m->bottom_bar()->visible());
+}
+
 TEST_F(front, TheFirstRunTutorialIsAskedUnderTheOverlayOncePerRun) {
     _main_setup::getInstance()._tutorial_on_start(id::YES);
     _module_menues* m = at_menu();

@@ -26,15 +26,18 @@ struct bar_view_host : bar_game {
     handle<node> tool_holder;
 
     // The game's pictures, clips and fonts, seen from the working copy's folder.
-    static std::function<void()> link_assets(bar_view_host* self) {
-        return [self] {
+    static std::function<void()> link_assets(bar_view_host* self, int language = 1) {
+        return [self, language] {
+            _main_setup::getInstance()._language(language);
             const QString built = QFileInfo(shipped_database()).absolutePath() + "/_assets";
             QFile::link(built, self->dir.filePath("_assets"));
         };
     }
 
-    explicit bar_view_host(const QString& mode, int screen_w = 480, int screen_h = 800)
-        : bar_game(mode, link_assets(this)) {
+    // `language` 1 is English, 2 Spanish: the catalogue's names are read in it.
+    explicit bar_view_host(const QString& mode, int screen_w = 480, int screen_h = 800, int language = 1)
+        : bar_game(mode, link_assets(this, language)) {
+        app->stage().resize(screen_w, screen_h);
         _screen_size::current() = {screen_w, screen_h};
         // The tool's close-up lies under the recipients, as in the game view.
         tool_holder = app->stage().add<node>();

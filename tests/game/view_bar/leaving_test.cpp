@@ -60,7 +60,7 @@ void some_vodka_in(bar_view_host& bar, int slot, double ms = 1000) {
     bar.tool_action(bar::BOTTLE, "pour_by_click_on", QStringLiteral("#_VODKA"));
     bar.advance(ms);
     bar.tool_action(bar::BOTTLE, "pour_by_click_off");
-    bar.advance(1100);  // the pour bubble closes
+    bar.advance(100);
 }
 
 void hold_bottle(bar_view_host& bar) {

@@ -178,7 +178,7 @@ struct ShakerTin : ToolViews {
         const point target = bar.centre(*slot_centre_target(slot_id));
         bar.move(target);
         bar.advance(16);
-        EXPECT_EQ(bar.centre(*drag->dragger()).x, target.x) << "the disc follows the pointer";
+        EXPECT_NEAR(bar.centre(*drag->dragger()).x, target.x, 1e-6) << "the disc follows the pointer";
         bar.shot(QStringLiteral("drag_") + accessory.mid(2).toLower());
         bar.release(target);
         bar.advance(600);
@@ -268,6 +268,23 @@ TEST_F(ShakerTin, DroppedOnTheMixingGlassItSitsOnItShakesAndDraggedOffItLetsTheP
     bar.advance(50);
     EXPECT_EQ(bar.commands, (QStringList{"pour_by_click_on:", "pour_by_click_off:"}));
     EXPECT_GT(level(2), 0) << "poured into the glass";
+}
+
+TEST_F(ShakerTin, OnAGlassSlotItSitsOnTheGlassWhetherTheSlotIsCurrentOrNot) {
+    bar.glass_in_slot(2, QStringLiteral("#_ROCKS_GLASS"));
+    put_on(bar::SHAKER_TIN, 2);
+    ASSERT_TRUE(bar.slot(2)->accesories().contains(bar::SHAKER_TIN)) << "a glass takes the tin";
+    _item_recipient_ui& slot = *bar.slots[2];
+    ASSERT_NE(slot.accessory(bar::SHAKER_TIN), nullptr);
+    for (const bool current : {true, false}) {
+        SCOPED_TRACE(current ? "current" : "not current");
+        slot._activate(current);
+        bar.advance(600);
+        EXPECT_NEAR(tin_bottom_gap(slot), 0.60, 0.05) << "60 % up the rocks glass, to a pixel or two of the small slot";
+        const rect glass = slot.mc_glass_recipient()->bounds_in(nullptr),
+                   tin = slot.accessory(bar::SHAKER_TIN)->bounds_in(nullptr);
+        EXPECT_NEAR(tin.x + tin.width / 2, glass.x + glass.width / 2, 3) << "centred over the glass";
+    }
 }
 
 TEST_F(ShakerTin, TheStrainerDropsInAtEveryRedrawAndSnapsBackWithinAHundred) {
@@ -557,13 +574,76 @@ TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
     bar.tap(*serve);
     ASSERT_TRUE(glass->delivering());
     glass->_animation_on_deliver();
-    bar.advance(1000);
+    node* again = glass->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT);
+    ASSERT_NE(again, nullptr);
+    bar.tap(*again);
+    handle<_item_recipient_ui> kept = glass;
+    bar.advance(200);
+    ASSERT_TRUE(kept);
+    EXPECT_LT(glass->scale_x(), 1) << "shrinking towards the middle";
     bar.shot(QStringLiteral("serving"));
-    bar.advance(1000);
+    bar.advance(1400);
+    EXPECT_EQ(bar.deliveries_reported, 0) << "the close-up was replaced and its delivery runs on";
+    bar.advance(400);
     EXPECT_EQ(bar.deliveries_reported, 1);
-    EXPECT_NEAR(glass->scale_x(), 0.3, 1e-6);
     EXPECT_EQ(bar.delivered.size(), 1u);
     EXPECT_FALSE(bar.slot(2)->type()) << "the controller completed the delivery";
+}
+
+}  // namespace
+}  // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+// A blender close-up built as the hosts build it, over slot 1's recipient of `type`.
+_blender_ui* blender_of(bar_view_host& bar, const QString& type) {
+    bar.slot(1)->set_type(type);
+    auto* b = bar.tool_holder->add<_blender_ui>(bar.slot_record(1), true);
+    b->_blender()->_update({._recipient = bar.slot(1), ._mode = {bar::ALL}});
+    b->_init_turn_on_button();
+    b->_init_click_to_pour_button();
+    bar_view_host::place(*b);
+    bar.forward_commands(*b);
+    return b;
+}
+
+TEST(Blenders, TheRegularOneBlendsWhileItsSwitchIsHeldAndTheRecipeManagersSwitchIsDead) {
+    {
+        bar_view_host bar{id::PRACTICE};
+        _blender_ui* b = blender_of(bar, QStringLiteral("#_REGULAR_BLENDER"));
+        clip* on = b->_blender()->mc_glass_recipient()->_btn_on();
+        ASSERT_NE(on, nullptr);
+        bar.press(*on);
+        EXPECT_EQ(b->state(), bar::BLENDING);
+        bar.advance(500);
+        bar.release({5, 5});
+        EXPECT_EQ(b->state(), bar::IDLE) << "let go anywhere, it stops";
+        EXPECT_EQ(bar.commands, (QStringList{"turn_on:", "turn_off:"}));
+        b->turn_on();
+        b->_animation_pouring();
+        bar.advance(400);
+        b->_animation_stop_pouring();
+        bar.advance(1100);
+        EXPECT_NEAR(b->rotation(), 0, 1e-6);
+        EXPECT_EQ(b->state(), bar::BLENDING) << "stopping the tilt leaves the blend running";
+        b->destroy();
+        bar.release({5, 5});
+        EXPECT_EQ(bar.commands.size(), 3) << "a destroyed blender hears no release";
+    }
+    {
+        bar_view_host bar{id::RECIPE_MANAGER};
+        _blender_ui* b = blender_of(bar, QStringLiteral("#_REGULAR_BLENDER"));
+        _recipients_graphics_ui* jar = b->_blender()->mc_glass_recipient();
+        bar.tap(*jar->_btn_on());
+        EXPECT_EQ(b->state(), bar::IDLE) << "dead in the recipe manager";
+        bar.press(*jar->_btn_pour_click());
+        bar.release({5, 5});
+        EXPECT_EQ(bar.commands, (QStringList{"pour_by_click_on:", "pour_by_click_off:"}));
+        b->turn_on();
+        EXPECT_EQ(jar->mc_knifes()->current_label(), QStringLiteral("_on"));
+        EXPECT_TRUE(bar.app->platform().sound->playing().isEmpty());
+    }
 }
 
 }  // namespace

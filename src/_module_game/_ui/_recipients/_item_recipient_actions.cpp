@@ -120,8 +120,8 @@ void _item_recipient_ui::place_accessory(_accessory_ui& a) {
     const double sx = container->scale_x(), sy = container->scale_y();
     const double vessel_h = vessel->height() * sy;
     const double vessel_y = container->y() + vessel_rest_.y * sy;
-    const double base_w = _base_recipient ? _base_recipient->width() * sx : 0;
-    a.set_x(container->x() + _base_recipient->x() * sx + base_w / 2 - a.width() / 2);
+    const rect base = _base_recipient->bounds_in(container);
+    a.set_x(container->x() + (base.x + base.width / 2) * sx - a.width() / 2);
     a.set_y(vessel_h - shaker_offset(r ? r->shaker_pos() : QString(), vessel_h) - a.height() + vessel_y);
 }
 
@@ -183,6 +183,8 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
         button->set_name(b.command);
         const QString command = b.command;
         button->on(ON_CLICK, this, [this, command](event&) {
+            // A served glass is on its way: one serve, one delivery.
+            if (delivering_) return;
             dispatch_custom(*this, ON_UI_RECIPIENT_ACTION,
                             _recipient_command{._action = command, ._properties = _btn_properties});
         });

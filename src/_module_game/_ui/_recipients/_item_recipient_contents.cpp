@@ -231,8 +231,7 @@ void _item_recipient_ui::feed_pour_bubble(double amount, const QString& tool) {
         auto* bubble = add<_rotation_amount_display_ui>(amount_display_specs{._rotation_enabled = false});
         mc_rotation_pour_display_ = bubble;
         if (tool == bar::MIXING_GLASS || tool == bar::BLENDER) bubble->set_visible(false);
-        const amount_display_specs& look = bubble->specs();
-        const point at = bubble_centre(tool, *this, look._width + look._size_line);
+        const point at = bubble_centre(tool, *this, bubble->radius() + bubble->specs()._size_line);
         bubble->move_to(at.x, at.y);
         bubble->on(ON_DESTROY_ME, this, [this](event&) { mc_rotation_pour_display_.reset(); });
     }

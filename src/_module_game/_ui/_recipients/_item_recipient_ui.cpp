@@ -163,7 +163,8 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
     // count whatever else it shows at the moment, such as an order's name
     // still zooming in.
     node* base = _base_recipient.get();
-    const double centre_x = base->x() + base->width() / 2;
+    const rect drawn_base = base->bounds_in(container);
+    const double centre_x = drawn_base.x + drawn_base.width / 2;
     auto stand = [&](node& n) {
         n.set_x(centre_x - n.width() / 2);
         n.set_y(base->y() - n.height() + base->height() / 3);
@@ -176,13 +177,15 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
         vessel->set_height(icon->height());
         stand(*icon);
         stand(*vessel);
+        // The rest place is taken before the drop-in moves it.
+        vessel_rest_ = {vessel->x(), vessel->y()};
         for (node* n : {static_cast<node*>(icon), static_cast<node*>(vessel)})
             tween::from(n, 0.5, {.y = n->y() - drop_in_px, .ease = ease::quint_out, .owner = this});
     } else {
         stand(*vessel);
+        vessel_rest_ = {vessel->x(), vessel->y()};
         _init_click_to_pour_button();
     }
-    vessel_rest_ = {vessel->x(), vessel->y()};
     if (_base_recipient_flecha) _base_recipient_flecha->destroy();
 }
 

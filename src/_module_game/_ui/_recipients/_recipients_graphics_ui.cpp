@@ -44,11 +44,12 @@ void _recipients_graphics_ui::_update_liquid_content(double percent_full) {
     node* liquid = mc_liquid_content();
     if (!liquid) return;
     node* wave = mc_liquid_content_wave();
-    double fraction = std::isnan(percent_full) ? 0 : std::clamp(percent_full, 0.0, 1.0);
+    // Not a number is no level at all: shown empty at once, like any level under 0.01.
+    double fraction = std::clamp(percent_full, 0.0, 1.0);
     tween::kill_of(liquid, {tween_property::scale_y});
     if (wave) tween::kill_of(wave, {tween_property::y});
     if (fraction != 0) {
-        fraction = std::trunc(fraction * 100) / 100;
+        fraction = std::isnan(fraction) ? 0 : std::trunc(fraction * 100) / 100;
         liquid->set_scale_y(fraction);
         put_surface_on_liquid();
         return;

@@ -98,6 +98,8 @@ _squeeze_ui::_squeeze_ui() {
     auto* lemon = add<_graphics>(QStringLiteral("mc_ui_tool_regular_lemon"));
     _squeeze = lemon;
     lemon->goto_and_stop(QStringLiteral("_off"));
+    // The host places the press without scaling it, so it takes the screen's size itself.
+    lemon->_responsive_size({._proportional = true});
     slide_in(lemon, 50, this);
 }
 

@@ -36,7 +36,11 @@ double tilt_angle(const acceleration& reading) {
 
 // ---- the pour-amount bubble ----
 
-_rotation_amount_display_ui::_rotation_amount_display_ui(amount_display_specs specs) : specs_(specs) {}
+// The bubble only shows the amount: touches go through it to the close-up below.
+_rotation_amount_display_ui::_rotation_amount_display_ui(amount_display_specs specs) : specs_(specs) {
+    set_mouse_enabled(false);
+    set_mouse_children(false);
+}
 
 void _rotation_amount_display_ui::on_added_to_stage() {
     if (built_) return;
@@ -44,9 +48,6 @@ void _rotation_amount_display_ui::on_added_to_stage() {
     auto* display = add<node>();
     display_ = display;
     auto* disc = display->add<shape>();
-    disc->line(specs_._size_line, specs_._color_line);
-    disc->fill(specs_._color_center);
-    disc->draw_circle(0, 0, specs_._width);
     auto* label = display->add<_textfield>(textfield_patch{
         ._font = QStringLiteral("fractions_font"),
         ._font_size = specs_._font_size,
@@ -64,6 +65,13 @@ void _rotation_amount_display_ui::on_added_to_stage() {
     });
     label_ = label;
     centre_on_origin(*label);
+    // The text grows with the screen; the disc grows with it, so that the amount stays inside.
+    const double design_width = specs_._width * 2;
+    const double grown = design_width > 0 && label->width() > 0 ? label->width() / design_width : 1;
+    radius_ = specs_._width * grown;
+    disc->line(specs_._size_line * grown, specs_._color_line);
+    disc->fill(specs_._color_center);
+    disc->draw_circle(0, 0, radius_);
     display->set_filters({_default_drop_shadow({.color = 0x006699, .blur_x = 15, .blur_y = 15, .strength = 5})});
     sensor_ = make<accelerometer>();
     sensor_->on(device_events::ACCELEROMETER_UPDATE, this, &_rotation_amount_display_ui::on_reading);
@@ -103,7 +111,10 @@ void _rotation_amount_display_ui::on_destroy() {
 
 // ---- the snap-pour alert ----
 
-_rotation_alert_display_ui::_rotation_alert_display_ui(alert_display_specs specs) : specs_(specs) {}
+_rotation_alert_display_ui::_rotation_alert_display_ui(alert_display_specs specs) : specs_(specs) {
+    set_mouse_enabled(false);
+    set_mouse_children(false);
+}
 
 void _rotation_alert_display_ui::on_added_to_stage() {
     if (built_) return;

@@ -41,8 +41,11 @@ public:
     void _set_label(const QString& text);
     node* _display() const { return display_.get(); }
     const amount_display_specs& specs() const { return specs_; }
+    // The disc's radius as drawn: `_width` grown with the screen like the text.
+    double radius() const { return radius_; }
     // The text shown.
     QString _label_text() const;
+    _textfield* label() const { return label_.get(); }
 
 protected:
     void on_added_to_stage() override;
@@ -53,6 +56,7 @@ private:
     void check_deadline();
 
     amount_display_specs specs_;
+    double radius_ = 0;
     handle<node> display_;
     handle<_textfield> label_;
     own<accelerometer> sensor_;

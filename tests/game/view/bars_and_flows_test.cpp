@@ -1,0 +1,293 @@
+// The slide-in bars, the amount picker, the head-to-head end of a match and
+// the recipe manager's save, on the real game screen.
+
+#include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ui/_h2h_link.h"
+#include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
+#include "_module_game/_ui/_interfaz/_clock_ui.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_top_slice_bar_ui.h"
+#include "_module_game/_ui/_interfaz/_tips_display_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_scroll_ui.h"
+#include "_module_general/_ui_componets/_message_box_default.h"
+#include "game/view/game_screen_fixture.h"
+#include "runtime/input/input_events.h"
+#include "studio/_components/_button_regular.h"
+#include "studio/_components/_textfield.h"
+
+namespace korvel::testing {
+namespace {
+
+// ---- the amount picker's wheels ----
+
+TEST(AmountPicker, EachActionGetsItsWheelsAndItsStopState) {
+    const auto labels = [](const picker_specs& t, std::size_t column) {
+        QStringList out;
+        for (const auto& row : t._slider_info.at(column))
+            out << row._label + (row._sub_label.isEmpty() ? "" : "+" + row._sub_label);
+        return out;
+    };
+    const picker_specs all = _amount_picker_ui::wheel_table(id::LIQUID, bar::BLENDER, QStringLiteral("#_OZ"));
+    ASSERT_EQ(all._slider_info.size(), 1u);
+    EXPECT_EQ(labels(all, 0), QStringList{QStringLiteral("ALL")});
+
+    const picker_specs oz = _amount_picker_ui::wheel_table(id::LIQUID, bar::BOTTLE, QStringLiteral("#_OZ"));
+    ASSERT_EQ(oz._slider_info.size(), 2u);
+    const auto& rows = oz._slider_info[0];
+    ASSERT_EQ(rows.size(), 79u);
+    EXPECT_EQ(labels(oz, 0).mid(0, 4), (QStringList{"SPLASH", "DASH", "FILL", "+1/8"}));
+    EXPECT_EQ(rows[0]._value.toInt(), 1000);
+    EXPECT_EQ(rows[1]._value.toInt(), 250);
+    EXPECT_EQ(rows[2]._value.toString(), _amount_picker_ui::FILL);
+    const int one_and_a_half = int(labels(oz, 0).indexOf(QStringLiteral("1+1/2")));
+    ASSERT_GT(one_and_a_half, 0);
+    EXPECT_EQ(rows[std::size_t(one_and_a_half)]._value.toInt(), 6000);
+    EXPECT_EQ(labels(oz, 1), QStringList{QStringLiteral("oz")});
+
+    const picker_specs ml = _amount_picker_ui::wheel_table(id::LIQUID, bar::BOTTLE, QStringLiteral("#_ML"));
+    EXPECT_EQ(labels(ml, 0).mid(0, 10),
+              (QStringList{"SPLASH", "DASH", "FILL", "4", "8", "10", "15", "20", "23", "30"}));
+    EXPECT_EQ(ml._slider_info[0][std::size_t(one_and_a_half)]._label, QStringLiteral("45"));
+    EXPECT_EQ(ml._slider_info[0][std::size_t(one_and_a_half)]._value.toInt(), 6000) << "values keep the ounce";
+    EXPECT_EQ(labels(ml, 0).last(), QStringLiteral("323"));
+
+    const picker_specs seconds = _amount_picker_ui::wheel_table(id::TIME, bar::SPOON, QStringLiteral("#_OZ"));
+    EXPECT_EQ(seconds._slider_info[0].size(), 10u);
+    EXPECT_EQ(seconds._slider_info[0][2]._value.toInt(), 3000);
+    EXPECT_EQ(labels(seconds, 1), QStringList{QStringLiteral("sec")});
+
+    const picker_specs scoop = _amount_picker_ui::wheel_table(id::UNIT, bar::SCOOP, QStringLiteral("#_OZ"));
+    EXPECT_EQ(labels(scoop, 0), QStringList{QStringLiteral("SCOOP")});
+    EXPECT_EQ(scoop._slider_info[0][0]._type, id::LIQUID);
+    EXPECT_EQ(_amount_picker_ui::wheel_table(id::UNIT, QStringLiteral("#_PRIORITY"), "#_OZ")._slider_info[0].size(),
+              10u);
+    EXPECT_EQ(
+        _amount_picker_ui::wheel_table(id::UNIT, QStringLiteral("#_SET_RECIPE_LEVEL"), "#_OZ")._slider_info[0].size(),
+        7u);
+
+    const struct {
+        const char *action, *wheel, *state;
+    } actions[] = {{"#_POUR", "#_LIQUID", "#_STOP_POURING"},
+                   {"#_MUDDLE", "#_TIME", "#_STOP_MUDDLING"},
+                   {"#_BLEND", "#_TIME", "#_STOP_BLENDING"},
+                   {"#_SCOOP_ICE", "#_UNIT", "#_SCOOPING_ICE"},
+                   {"#_DUMP", "", ""}};
+    for (const auto& a : actions) {
+        EXPECT_EQ(_amount_picker_ui::wheel_type_of(a.action), QString::fromLatin1(a.wheel)) << a.action;
+        EXPECT_EQ(_amount_picker_ui::state_of(a.action), QString::fromLatin1(a.state)) << a.action;
+    }
+}
+
+struct Bars : ::testing::Test {
+    game_screen game;
+    void settle() { game.advance(700); }
+    int y(const node* n) const { return int(std::lround(n->y())); }
+};
+
+TEST_F(Bars, AnAnsweredPickerSendsTheFirstWheelOnceAsContentForTheController) {
+    game.open(id::SHOW_RECIPE_MANAGER);
+    std::vector<_recipe_manager_action> sent;
+    game.ui().on(ON_RECIPE_MANGER_UPDATE, game.shell,
+                 [&](event& e) { sent.push_back(static_cast<_customEvent&>(e).params_as<_recipe_manager_action>()); });
+    auto request = _customEvent::with(
+        ON_SHOW_AMOUNT_PICKER, amount_picker_request{._actions = {QStringLiteral("#_POUR"), QStringLiteral("#_STIR")},
+                                                     ._tool = bar::BOTTLE,
+                                                     ._item = QStringLiteral("#_GIN")});
+    for (_menu_button* b : game.ui()._area_recipents()->glass_menu()->ui_items())
+        if (b->btn_element_properties()->_type == QLatin1String("#_HIGHBALL")) game.tap(*b);
+    game.advance(600);
+    game.ui()._show_amount_picker(request);
+    handle<_amount_picker_ui> first = game.ui()._amount_picker();
+    game.ui()._show_amount_picker(request);
+    _amount_picker_ui* picker = game.ui()._amount_picker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(first) << "a second request replaces the picker";
+    settle();
+    ASSERT_EQ(picker->_btns().size(), 2u);
+    ASSERT_NE(picker->picker(), nullptr);
+    game.tap(*picker->picker()->ok_button());
+    game.tap(*picker->picker()->ok_button());
+    game.advance(1000);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]._action, bar::ADD_CONTENT);
+    const auto& pick = std::get<_amount_pick>(sent[0]._params);
+    EXPECT_EQ(pick._state, QStringLiteral("#_STOP_POURING"));
+    EXPECT_DOUBLE_EQ(pick._action_time, 1000) << "the first row is a splash";
+    EXPECT_DOUBLE_EQ(pick._action_counter, 1000);
+}
+
+TEST_F(Bars, TheTopBarStepsThroughItsStopsByMode) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    game.close_bar();
+    _top_slice_bar_ui* top = game.ui()._top_slice_bar();
+    const std::vector<int> practice = top->_open_pos();
+    ASSERT_EQ(practice.size(), 2u);
+    EXPECT_EQ(y(top), top->_close_pos());
+    for (int expected : {practice[1], top->_close_pos(), practice[1]}) {
+        game.tap(*top->_main_bar());
+        settle();
+        EXPECT_EQ(y(top), expected);
+    }
+    EXPECT_FALSE(top->button(QStringLiteral("pause"))->visible() == false) << "practice offers the pause";
+
+    game.open(id::SHOW_CAREER_MODE);
+    top = game.ui()._top_slice_bar();
+    settle();
+    const std::vector<int> career = top->_open_pos();
+    ASSERT_EQ(career.size(), 3u);
+    EXPECT_EQ(y(top), career[1]) << "the level strip brings the bar to its first stop";
+    // The level popup lies over the bar; the strip hears its presses all the same.
+    for (int expected : {career[2], top->_close_pos(), career[1], career[2]}) {
+        pointer_event press(pointer_events::DOWN, game_screen::centre(*top->_main_bar()));
+        top->_main_bar()->dispatch(press);
+        settle();
+        EXPECT_EQ(y(top), expected);
+    }
+    EXPECT_NE(top->tips_display(), nullptr);
+    EXPECT_EQ(top->tips_display()->parent(), top->_main_bar()) << "the level tips show on the closed bar";
+    EXPECT_EQ(top->tips_goal()->_text(), QString::number(_game_stats::getInstance()._level_tips_goal()) + ".00$");
+
+    game.open(id::SHOW_RECIPE_MANAGER);
+    top = game.ui()._top_slice_bar();
+    EXPECT_FALSE(top->button(QStringLiteral("pause"))->visible()) << "no pause in the recipe manager";
+    EXPECT_NEAR(top->button(QStringLiteral("help"))->x() + top->button(QStringLiteral("help"))->width() / 2, 240, 1);
+}
+
+TEST_F(Bars, TheBottomBarClosesOnItsHandleAndPicksFromTheSpeedRackAfterClosing) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    _bottom_slice_bar_ui* bar = game.ui()._bottom_slice_bar();
+    settle();
+    ASSERT_NE(y(bar), bar->_close_pos()) << "practice opens at the recipe book";
+    game.tap(*bar->_main_bar());
+    settle();
+    EXPECT_EQ(y(bar), bar->_close_pos());
+    game.tap(*bar->handle_button(1));
+    settle();
+    EXPECT_EQ(y(bar), bar->_open_pos()[2]) << "the speed rack stop";
+
+    QStringList heard;
+    bar->on(ON_CLOSE_SLIDE_BAR, game.shell, [&](event&) { heard << QStringLiteral("close"); });
+    bar->on(ON_CLICK_MENU_ITEM, game.shell,
+            [&](event& e) { heard << static_cast<_customEvent&>(e).params_as<_menu_pick>()._properties->_content; });
+    ASSERT_NE(bar->speed_rack(), nullptr);
+    game.advance(1500);
+    ASSERT_FALSE(bar->speed_rack()->ui_items().empty());
+    _menu_button* first = bar->speed_rack()->ui_items().front();
+    game.tap(*first);
+    settle();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0], QStringLiteral("close"));
+    EXPECT_EQ(heard[1], first->btn_element_properties()->_content);
+    EXPECT_EQ(game.ai()._tool_manager->actual_tool()->get_info()->_content, heard[1]);
+}
+
+// ---- head-to-head ----
+
+struct match_link : _h2h_link {
+    QStringList sent;
+    int continues = 0;
+    QString player_name() const override { return QStringLiteral("ana"); }
+    QString opponent_name() const override { return QStringLiteral("bo"); }
+    void _sent_prv_msg(const mpx_message_specs& specs) override { sent << specs._action; }
+    void _send_continue_game() override { ++continues; }
+    bool is_opponent_leaving(const event&) const override { return opponent_leaves; }
+    bool opponent_leaves = false;
+};
+
+struct Match : ::testing::Test {
+    game_screen game;
+    own<match_link> link = make<match_link>();
+    void SetUp() override {
+        _h2h_link::set_current(link.get());
+        game.open(id::SHOW_HEAD2HEAD_GAME);
+    }
+    void TearDown() override { _h2h_link::set_current(nullptr); }
+    void opponent(const QJsonObject& data) {
+        dispatch_custom(*link, ON_MPX_PRIVATE_MESSAGE,
+                        mpx_private_message{
+                            ._sender = QStringLiteral("bo"), ._message = QStringLiteral("served"), ._params = data});
+    }
+    void opponent_serves(const QJsonValue& tips) {
+        opponent(QJsonObject{{"_action", "#_H2H_DELIVERING"}, {"_tips", tips}});
+    }
+};
+
+TEST_F(Match, TipsThatAreNoAmountCountAsNothingAndDeliveriesPastTheMatchAreIgnored) {
+    _game_stats& stats = _game_stats::getInstance();
+    ASSERT_EQ(stats._h2h_recipes_in_round(), 3);
+    opponent(QJsonObject{{"_action", "#_H2H_POURING"}});
+    EXPECT_TRUE(stats._h2h_tips_opponent_arr().isEmpty()) << "a pour is only a toast";
+    opponent_serves("nan");
+    opponent_serves("-4");
+    opponent_serves("1.25");
+    opponent_serves("9");
+    EXPECT_EQ(stats._h2h_tips_opponent_arr(), (QList<double>{0, 0, 1.25}));
+    EXPECT_DOUBLE_EQ(stats._h2h_tips_opponent(), 1.25);
+}
+
+TEST_F(Match, TheResultComesOnceInWholeCentsAndAPlayAgainAnswerSendsOneRequest) {
+    _game_stats& stats = _game_stats::getInstance();
+    for (double t : {0.1, 0.2, 0.0}) stats._h2h_tips_local(t);
+    opponent_serves("0.3");
+    EXPECT_FALSE(game.ui().result_shown()) << "the opponent has one drink to go";
+    opponent_serves("0");
+    opponent_serves("0");
+    ASSERT_TRUE(game.ui().result_shown());
+    auto* splash = game.ui().find(QStringLiteral("_anim_h2h_win_lose"));
+    (void)splash;
+    game.ui().check_end_h2h();
+    dispatch_custom(*game.ui()._top_slice_bar(), ON_TIME_OUT);
+    EXPECT_EQ(game.ui()._top_slice_bar()->_mc_clock(), nullptr) << "the countdown goes with the result";
+    game.advance(4500);
+    auto* ask = game.ui()._msg_box();
+    ASSERT_NE(ask, nullptr) << "the play-again question 4 s later";
+    dispatch_custom(*ask, ON_MESSAGEBOX_PRESS_BUTTON, _dialog_answer{id::YES});
+    EXPECT_EQ(link->continues, 1);
+}
+
+TEST_F(Match, OnlyTheOpponentLeavingEndsTheMatchAndTheLocalLastDrinkStartsTheCountdown) {
+    dispatch_custom(*link, ON_MPX_USER_LEFT_ROOM);
+    EXPECT_EQ(game.ui()._msg_box(), nullptr) << "somebody else left the room";
+    _game_stats& stats = _game_stats::getInstance();
+    for (double t : {1.0, 1.0, 1.0}) stats._h2h_tips_local(t);
+    game.ui().check_end_h2h();
+    ASSERT_NE(game.ui()._top_slice_bar()->_mc_clock(), nullptr);
+    EXPECT_TRUE(game.ui()._top_slice_bar()->_mc_clock()->visible());
+    EXPECT_NE(game.ui()._moves_panel(), nullptr) << "the waiting panel";
+    link->opponent_leaves = true;
+    dispatch_custom(*link, ON_MPX_USER_LEFT_ROOM);
+    ASSERT_NE(game.ui()._msg_box(), nullptr);
+    dispatch_custom(*game.ui()._msg_box(), ON_MESSAGEBOX_PRESS_BUTTON, _dialog_answer{QStringLiteral("#_OK")});
+    EXPECT_EQ(game.shell->actual_screen(), id::SHOW_HEAD2HEAD_MODE);
+}
+
+// ---- the recipe manager's save ----
+
+TEST_F(Bars, ASaveThatWorkedShowsTheNoticeEmptiesTheGlassAndForgetsTheRecordingAndOneThatFailedKeepsBoth) {
+    game.open(id::SHOW_RECIPE_MANAGER);
+    _bottom_slice_bar_ui* bar = game.ui()._bottom_slice_bar();
+    bar->_store_actual_recipe({._name = QStringLiteral("House Sour")});
+    const auto save = [&](std::optional<bool> saved) {
+        _actual_recipe recipe = *bar->actual_recipe();
+        auto e = _customEvent::with(ON_RECIPE_MANGER_UPDATE,
+                                    _recipe_manager_action{._action = bar::SAVE_RECIPE, ._params = recipe});
+        game.ui().on(ON_RECIPE_MANGER_UPDATE, game.shell, [saved](event& ev) {
+            std::get<_actual_recipe>(static_cast<_customEvent&>(ev).params_as<_recipe_manager_action>()._params)
+                ._saved = saved;
+        });
+        game.ui().handler_recipe_manager_action(e);
+        game.ui().off_owner(game.shell);
+        game.advance(2500);
+    };
+    save(false);
+    EXPECT_EQ(game.ui()._msg_box(), nullptr);
+    EXPECT_EQ(bar->actual_recipe()->_name, QStringLiteral("House Sour"));
+    save(true);
+    ASSERT_NE(game.ui()._msg_box(), nullptr);
+    EXPECT_TRUE(bar->actual_recipe()->_name.isEmpty());
+    EXPECT_EQ(y(bar), bar->_close_pos());
+}
+
+}  // namespace
+}  // namespace korvel::testing

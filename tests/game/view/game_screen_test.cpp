@@ -1,0 +1,283 @@
+// The game screen in its modes: the holder's wiring and routing, the view's
+// flows, and what a game left in the middle of anything leaves behind.
+
+#include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ui/_areas/_area_ingredients_ui.h"
+#include "_module_game/_ui/_areas/_area_tools_ui.h"
+#include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
+#include "_module_game/_ui/_interfaz/_korvel_title_bar_ui.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_top_slice_bar_ui.h"
+#include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
+#include "_module_game/_ui/_tools/_blender_ui.h"
+#include "_module_game/_ui/_tools/_bottle_ui.h"
+#include "_module_game/_ui/_tools/_rotation_display_ui.h"
+#include "_module_game/_ui/_tools/_soda_gun_ui.h"
+#include "_module_general/_ui_componets/_message_box_default.h"
+#include "game/view/game_screen_fixture.h"
+#include "runtime/core/guard.h"
+#include "runtime/device/accelerometer.h"
+#include "runtime/storage/database.h"
+#include "studio/_db_manager.h"
+
+namespace korvel::testing {
+namespace {
+
+struct GameScreen : ::testing::Test {
+    game_screen game;
+
+    void pick(const QString& content) {
+        dispatch_custom(
+            *game.ui()._area_ingredients(), ON_CLICK_MENU_ITEM,
+            _menu_pick{.btn = nullptr, ._properties = game.ingredient(content), ._section = bar::INGREDIENTS});
+        game.advance(300);
+    }
+    template <class V>
+    V* tool() const {
+        return dynamic_cast<V*>(game.ui()._ui_actual_tool());
+    }
+    double level(int slot) const {
+        auto* vessel = game.slot_view(slot)->mc_glass_recipient();
+        return vessel && vessel->mc_liquid_content() ? vessel->mc_liquid_content()->scale_y() : -1;
+    }
+};
+
+TEST_F(GameScreen, APourOfTwoSecondsOverATenOunceGlassShowsAnOunceWithoutTouchingTheDatabaseOrTheDisk) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    game.glass_in_slot_2(QStringLiteral("#_ROCKS_GLASS"));
+    ASSERT_EQ(game.current_recipient(), game.slot(2));
+    pick(QStringLiteral("#_VODKA"));
+    auto* bottle = tool<_bottle_ui>();
+    ASSERT_TRUE(bottle && bottle->press_area());
+
+    // While the pour runs the database is locked by another writer and the
+    // pictures are gone: a query or a file read on any frame would show.
+    database other = database::open(game.dir.filePath("korvel.db"));
+    other.query(QStringLiteral("BEGIN EXCLUSIVE"));
+    QFile::remove(game.dir.filePath("_assets"));
+    const int errors = caught_errors();
+    const int missing = game.app->missing().size();
+    game.press(game.reach(*bottle->press_area()));
+    game.advance(2000);
+    auto* bubble = game.slot_view(2)->mc_rotation_pour_display();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->_label_text(), QStringLiteral("1 oz."));
+    game.release({5, 5});
+    EXPECT_EQ(caught_errors(), errors);
+    EXPECT_EQ(game.app->missing().size(), missing);
+    other.query(QStringLiteral("ROLLBACK"));
+    QFile::link(QFileInfo(shipped_database()).absolutePath() + "/_assets", game.dir.filePath("_assets"));
+    game.advance(300);
+    EXPECT_NEAR(level(2), 0.10, 1e-9);
+
+    pick(id::ICE);
+    game.advance(1200);
+    ASSERT_NE(game.ui()._ui_actual_tool(), nullptr);
+    game.tap(*game.ui()._ui_actual_tool());
+    game.advance(500);
+    EXPECT_NEAR(level(2), 0.20, 1e-9);
+}
+
+TEST_F(GameScreen, RightAfterTheStartTheMixingGlassAndBlenderAreDrawnAndNoSlotIsCurrent) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    EXPECT_TRUE(game.ui().revealed());
+    EXPECT_EQ(game.current_recipient(), nullptr);
+    for (int id : {0, 1}) {
+        ASSERT_NE(game.slot_view(id)->mc_glass_recipient(), nullptr) << id;
+        EXPECT_TRUE(game.slot_view(id)->_recipient_properties.has_value()) << id;
+    }
+    // The practice bar opens the recipe book at once when no tutorial is asked for.
+    EXPECT_NE(int(game.ui()._bottom_slice_bar()->y()), game.ui()._bottom_slice_bar()->_close_pos());
+}
+
+TEST_F(GameScreen, TheMatchOffsetsBecomeRecipeIdsInStoredOrderWithTheFallbackForTheRest) {
+    std::vector<recipe_id> stored;
+    for (const auto& row : _db_manager::getInstance().take(QStringLiteral("SELECT _id FROM _recipes ORDER BY rowid")))
+        stored.push_back(row[0].to_int());
+    ASSERT_GE(stored.size(), 3u);
+    const recipe_id F = _module_game::FALLBACK_RECIPE;
+    const struct {
+        std::vector<int> offsets;
+        std::vector<recipe_id> ids;
+    } cases[] = {
+        {{0, 1, 2}, {stored[0], stored[1], stored[2]}},
+        {{0}, {stored[0], F, F}},
+        {{}, {F, F, F}},
+        {{2, int(stored.size()) + 5, 1}, {stored[2], F, stored[1]}},
+        {{1, 1, 1, 0}, {stored[1], stored[1], stored[1], stored[0]}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(_module_game::h2h_recipe_ids(c.offsets), c.ids);
+}
+
+TEST_F(GameScreen, LeavingGoesToTheLobbyFromAMatchAndToTheMainMenuOtherwise) {
+    const struct {
+        QString route, mode, back;
+    } cases[] = {{id::SHOW_PRACTICE_MODE, id::PRACTICE, id::SHOW_MAIN_MENU},
+                 {id::SHOW_CAREER_MODE, id::CAREER, id::SHOW_MAIN_MENU},
+                 {id::SHOW_RECIPE_MANAGER, id::RECIPE_MANAGER, id::SHOW_MAIN_MENU},
+                 {id::SHOW_HEAD2HEAD_GAME, id::HEAD2HEAD, id::SHOW_HEAD2HEAD_MODE}};
+    for (const auto& c : cases) {
+        game.open(c.route);
+        ASSERT_EQ(game.screen()->_game_mode(), c.mode);
+        dispatch_custom(*game.ui()._korvel_title_bar(), ON_EXIT);
+        auto* ask = game.ui()._msg_box();
+        ASSERT_NE(ask, nullptr);
+        dispatch_custom(*ask, ON_MESSAGEBOX_PRESS_BUTTON, _dialog_answer{id::NO});
+        EXPECT_EQ(game.shell->actual_screen(), c.route) << "no keeps the game";
+        dispatch_custom(*game.ui()._korvel_title_bar(), ON_EXIT);
+        dispatch_custom(*game.ui()._msg_box(), ON_MESSAGEBOX_PRESS_BUTTON, _dialog_answer{id::YES});
+        EXPECT_EQ(game.shell->actual_screen(), c.back) << c.mode.toStdString();
+    }
+}
+
+TEST_F(GameScreen, ATutorialRequestReachesTheRouterAsTheSameRecordAndCallsBackTheView) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    std::vector<std::shared_ptr<std::any>> seen;
+    game.screen()->on(ON_TUTORIAL, game.shell,
+                      [&](event& e) { seen.push_back(static_cast<_customEvent&>(e).params()); });
+    std::shared_ptr<std::any> raised;
+    game.ui().on(ON_TUTORIAL, game.shell, [&](event& e) { raised = static_cast<_customEvent&>(e).params(); });
+    game.ui()._bottom_slice_bar()->_close_slider();
+    game.advance(600);
+    dispatch_custom(*game.ui()._top_slice_bar(), ON_HELP);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front(), raised);
+    auto& request = std::any_cast<_tutorial_request&>(*seen.front());
+    EXPECT_TRUE(request._help);
+    EXPECT_EQ(request._tutorial, QStringList{QStringLiteral("mc_tutorial_page_game_mode_practice")});
+    auto closed = _customEvent::with(ON_CLICK, empty_params{});
+    request._handler(closed);
+    game.advance(600);
+    EXPECT_NE(int(game.ui()._bottom_slice_bar()->y()), game.ui()._bottom_slice_bar()->_close_pos())
+        << "closing the practice help opens the recipe book";
+}
+
+// Leaving in the middle of each action leaves no more behind than leaving
+// the same mode idle: no listener, timer, tween, effect or pause.
+TEST_F(GameScreen, LeavingInTheMiddleOfAnyActionLeavesNothingBehind) {
+    const auto effects = [](QStringList sounds) {
+        sounds.removeIf([](const QString& s) { return !s.startsWith(QLatin1String("#_FX")); });
+        return sounds;
+    };
+    const auto glass = [](GameScreen& t) { t.game.glass_in_slot_2(QStringLiteral("#_HIGHBALL")); };
+    const auto nothing = [](GameScreen&) {};
+    const struct {
+        const char* what;
+        QString mode;
+        // What is done before the action, in the idle game that is compared with too.
+        std::function<void(GameScreen&)> prepare;
+        std::function<void(GameScreen&)> start;
+    } cases[] = {
+        {"a bottle pouring", id::SHOW_PRACTICE_MODE,
+         [glass](GameScreen& t) {
+             glass(t);
+             t.pick(QStringLiteral("#_VODKA"));
+         },
+         [](GameScreen& t) {
+             t.game.press(t.game.reach(*t.tool<_bottle_ui>()->press_area()));
+             t.game.advance(700);
+             EXPECT_TRUE(t.game.count().sounds.contains(id::FX_POUR));
+         }},
+        {"the soda gun running", id::SHOW_PRACTICE_MODE,
+         [glass](GameScreen& t) {
+             glass(t);
+             dispatch_custom(*t.game.ui()._area_tools(), ON_CLICK_MENU_ITEM,
+                             _menu_pick{._properties = t.game.record(
+                                            t.game.screen()->catalogue()->_tools._tool_belt._items, bar::SODA_GUN),
+                                        ._section = bar::TOOLS});
+             t.game.advance(1500);
+         },
+         [](GameScreen& t) {
+             t.game.press(t.game.reach(*t.tool<_soda_gun_ui>()->_get_button_id_by_content(bar::COKE)));
+             t.game.advance(700);
+             EXPECT_TRUE(t.game.count().sounds.contains(id::FX_POUR_SODA_GUN));
+         }},
+        {"the blender running", id::SHOW_PRACTICE_MODE,
+         [](GameScreen& t) {
+             t.game.tap_slot(1);
+             t.game.tap_slot(1);
+         },
+         [](GameScreen& t) {
+             auto* blender = t.tool<_blender_ui>();
+             ASSERT_NE(blender, nullptr);
+             t.game.tap(*blender->_blender()->mc_glass_recipient()->_btn_on());
+             t.game.advance(700);
+             EXPECT_EQ(t.game.count().sounds.count(id::FX_BLENDER), 1);
+         }},
+        {"a shake", id::SHOW_PRACTICE_MODE,
+         [](GameScreen& t) {
+             t.game.tap_slot(0);
+             t.game.tap_slot(0);
+         },
+         [](GameScreen& t) {
+             t.game.app->platform().motion_sensor->hold({0, 2.5, 0});
+             t.game.advance(1200);
+         }},
+        {"a served drink's animation", id::SHOW_PRACTICE_MODE,
+         [glass](GameScreen& t) {
+             glass(t);
+             t.pick(QStringLiteral("#_VODKA"));
+             t.game.press(t.game.reach(*t.tool<_bottle_ui>()->press_area()));
+             t.game.advance(1000);
+             t.game.release({5, 5});
+             t.game.advance(300);
+             t.game.tap_slot(2);
+             t.game.advance(300);
+         },
+         [](GameScreen& t) {
+             auto* serve = t.game.ui()._ui_actual_tool()->find(bar::PRE_DELIVER_RECIPIENT);
+             ASSERT_NE(serve, nullptr);
+             t.game.tap(*serve);
+             t.game.advance(2500);
+             ASSERT_NE(t.game.ui().score_animation(), nullptr);
+         }},
+        {"the amount picker", id::SHOW_RECIPE_MANAGER,
+         [](GameScreen& t) {
+             for (_menu_button* b : t.game.ui()._area_recipents()->glass_menu()->ui_items())
+                 if (b->btn_element_properties()->_type == QLatin1String("#_HIGHBALL")) t.game.tap(*b);
+             t.game.advance(400);
+         },
+         [](GameScreen& t) {
+             t.pick(QStringLiteral("#_GIN"));
+             ASSERT_NE(t.game.ui()._amount_picker(), nullptr);
+         }},
+        {"the pause dialog", id::SHOW_CAREER_MODE, nothing,
+         [](GameScreen& t) {
+             dispatch_custom(*t.game.ui()._top_slice_bar(), ON_PAUSE);
+             EXPECT_TRUE(_main_setup::getInstance()._pause());
+         }},
+    };
+    const auto leave = [this] {
+        game.shell->route(id::SHOW_MAIN_MENU);
+        game.release({5, 5});
+        game.app->platform().motion_sensor->hold({0, 1, 0});
+        game.advance(6000);
+    };
+    const auto play = [&](const auto& c, bool act) {
+        game.open(c.mode);
+        if (c.mode == id::SHOW_PRACTICE_MODE) game.close_bar();
+        c.prepare(*this);
+        if (act) c.start(*this);
+        leave();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.advance(500);
+        const game_screen::census before = game.count();
+        play(c, false);
+        const game_screen::census idle = game.count();
+        play(c, true);
+        const game_screen::census after = game.count();
+        // Leaving mid-action leaves no more behind than leaving idle: the main
+        // menu shown afterwards has live parts of its own either way.
+        EXPECT_LE(after.listeners, idle.listeners);
+        EXPECT_LE(after.timers, idle.timers);
+        EXPECT_LE(after.tweens, idle.tweens);
+        EXPECT_EQ(effects(after.sounds), QStringList{});
+        EXPECT_FALSE(_main_setup::getInstance()._pause());
+    }
+}
+
+}  // namespace
+}  // namespace korvel::testing
