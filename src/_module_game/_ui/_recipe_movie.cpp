@@ -22,6 +22,8 @@
 #include "studio/_language.h"
 #include "studio/_util_functions.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
@@ -203,6 +205,18 @@ void _recipe_movie::redraw_slot(int index) {
         if (auto* r = recipient(index)) v->_update({r, {bar::ALL}, {}});
 }
 
+int _recipe_movie::shelf_position(const QString& content) const {
+    int id = -1;
+    for (const auto& r : elements_._ingredients._items)
+        if (r && r->_content == content) id = r->_id;
+    for (const auto& [group, shelves] : elements_._ingredients._shelf)
+        for (const auto& [name, shelf] : shelves) {
+            const auto at = std::find(shelf._item_ids.begin(), shelf._item_ids.end(), id);
+            if (at != shelf._item_ids.end()) return int(at - shelf._item_ids.begin());
+        }
+    return -1;
+}
+
 QString _recipe_movie::tool_name() const { return tool_ ? tool_->name() : QString(); }
 
 void _recipe_movie::redraw_tool() {
@@ -244,10 +258,7 @@ void _recipe_movie::onShowTool(const _animation_step& entry) {
     if (record->_type == bar::UNIT) {
         // A piece is shown going into the current recipient: show that recipient.
         for (const auto& s : slots)
-            if (s && s->_id == std::max(actual_, 0) && actual_ <= 2) record = s;
-        if (actual_ == 2)
-            for (const auto& s : slots)
-                if (s && s->_type == id::GLASS) record = s;
+            if (s && s->_id == actual_) record = s;
     }
     _show_actual_tool(record);
 }

@@ -57,6 +57,8 @@ public:
     void redraw_tool();
     _tool_view* _ui_actual_tool() const { return tool_.get(); }
     QString tool_name() const;
+    // The ingredient's position on its shelf, or -1 when no shelf holds it.
+    int shelf_position(const QString& content) const;
     _item_recipient_ui* slot_view(int index) const;
     _button_regular* close_button() const { return close_.get(); }
     _recipe_movie_player* player() const { return player_.get(); }

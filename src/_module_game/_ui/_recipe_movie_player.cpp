@@ -2,6 +2,7 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_areas/_curve_text_icon_ui.h"
 #include "_module_game/_ui/_recipe_movie.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
@@ -188,9 +189,10 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
         after(2, [this, entry] { movie_.onShowTool(entry); });
         if (item == bar::SHAKER_TIN || item == bar::STRAINER) {
             if (auto* r = movie_.recipient(0)) r->add_accesories(item);
-            after(2, [this, at] {
-                fly_icon(QStringLiteral("mc_ui_icon_tool_shaker"), at,
-                         {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
+            after(2, [this, at, item] {
+                for (const auto& r : movie_.elements()._tools._tool_belt._items)
+                    if (r && r->_type == item)
+                        fly_icon(r, at, {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
             });
             after(4, [this] {
                 movie_.redraw_slot(0);
@@ -213,10 +215,9 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
         return;
     }
     // An ingredient (or anything else): the finger goes to the shelves, then the tool shows.
-    int shelf_index = 1;
-    for (const auto& r : movie_.elements()._ingredients._items)
-        if (r && r->_content == item) shelf_index = r->_id;
-    const point at = design(60, shelf_index % 2 == 0 ? 300 : 530);
+    // The upper row of a shelf holds the even positions; what no shelf holds counts as odd.
+    const int position = movie_.shelf_position(item);
+    const point at = design(60, position >= 0 && position % 2 == 0 ? 300 : 530);
     after(4, [this, at] { show_click_anim(at, false); });
     after(5, [this, entry] { movie_.onShowTool(entry); });
     after(6, [this, entry] {
@@ -225,7 +226,7 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
         const QString it = entry._item.value_or(QString());
         for (const auto& r : movie_.elements()._ingredients._items)
             if (r && r->_content == it && r->_type == bar::UNIT) {
-                fly_icon(QStringLiteral("mc_ui_icon_") + r->_icon, {layout::screen_width() / 2.0, 100},
+                fly_icon(r, {layout::screen_width() / 2.0, 100},
                          {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
                 return;
             }
@@ -352,10 +353,10 @@ void _recipe_movie_player::animation_other(const _animation_step& e) {
     });
 }
 
-void _recipe_movie_player::fly_icon(const QString& clip, point from, point to) {
-    auto* icon = movie_.add<_graphics>(clip);
+void _recipe_movie_player::fly_icon(const element_ptr& record, point from, point to) {
+    auto* icon = movie_.add<_curve_text_icon_ui>(record);
     icon->set_mouse_enabled(false);
-    icon->_responsive_size({._proportional = true});
+    icon->set_mouse_children(false);
     icon->move_to(from.x - icon->width() / 2, from.y - icon->height() / 2);
     tween::to(icon, 0.5,
               {.x = to.x - icon->width() / 2,

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace korvel {
 
@@ -61,7 +62,7 @@ private:
     void animation_blend(const _animation_step& e);
     void animation_dump(const _animation_step& e);
     void animation_other(const _animation_step& e);
-    void fly_icon(const QString& clip, point from, point to);
+    void fly_icon(const std::shared_ptr<struct _game_element>& record, point from, point to);
 
     _recipe_movie& movie_;
     int step_ = 0;

@@ -147,6 +147,25 @@ TEST_F(book_fixture, OpensAtAGivenRecipeAndSearchesByEnter) {
     EXPECT_GT(book->touchList()->_items_count(), 0);
 }
 
+TEST_F(book_fixture, TwoThousandRecipesShowOnlyAViewOfRows) {
+    auto& db = _db_manager::getInstance();
+    db._atomically([&] {
+        for (int i = s.count("SELECT COUNT(*) FROM _recipes"); i < 2000; ++i) {
+            db.take("INSERT INTO _recipes (_id_glass, _level, _owner) VALUES (1, 1, 0)");
+            db.take("INSERT INTO _recipes_label VALUES (?, 1, ?, 'Stir.')",
+                    {*db.last_inserted_id(), QString("House special %1").arg(i, 4, 10, QChar('0'))});
+        }
+    });
+    open();
+    s.wait(700);
+    ASSERT_EQ(book->touchList()->_items_count(), 2000);
+    const auto [first, last] = book->touchList()->mc_scroll_list()->shown_rows();
+    EXPECT_LE(last - first, 9);
+    int visible = 0;
+    for (node* n : book->touchList()->mc_scroll_list()->item_list()) visible += n->visible() ? 1 : 0;
+    EXPECT_LE(visible, 9);
+}
+
 TEST_F(book_fixture, DestroyedBeforeItsFirstBuildLeavesOthersPendingCallsAlone) {
     open();
     bool others = false;

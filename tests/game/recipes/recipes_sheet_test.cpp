@@ -9,11 +9,13 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_module_recipe_book_item.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_editor.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_steps.h"
 #include "_module_game/_ui/_recipe_movie.h"
 #include "_module_game/_ui/_recipe_movie_player.h"
 #include "game/recipes/recipe_fixture.h"
 #include "runtime/display/picture.h"
 #include "runtime/display/shape.h"
+#include "studio/_components/_button_regular.h"
 #include "studio/_components/_scrollList/ScrollList.h"
 #include "studio/_components/_scrollList/_scroll_list.h"
 
@@ -136,6 +138,9 @@ TEST(RecipesSheet, EveryPanelInBothLanguagesAndUnitsAtBothSizes) {
                              step(2, "", bar::SHAKE, 3000, 0, {bar::STRAINER}),
                              step(3, "#_LIME_WHEEL", bar::ADD, 0, 1)};
             m.take<_recipe_editor>("editor", s.st().add<_recipe_editor>(record));
+            m.clear();
+            m.take<_recipe_editor>("editor-priority", s.st().add<_recipe_editor>(record),
+                                   [&](_recipe_editor* e) { s.press(*e->steps()->lines()[1].priority); });
             m.clear();
             _module_game_elements elements;
             m.take<_recipe_movie>("movie-caption", s.st().add<_recipe_movie>(elements._game_elements(), 88),
