@@ -33,7 +33,7 @@ public:
     int _current_selected_btn() const { return selected_; }
     _speed_rack_btn* slot(int index) const { return buttons_.at(std::size_t(index)).get(); }
     int shown_level() const { return level_; }
-    // The spec of a slot for a catalogue record (or an empty slot for an id without one).
+    // The look of a slot for a catalogue record (or an empty slot for an id without one).
     static _rack_slot_specs specs_for(int slot_index, int ingredient_id, const element_list& items);
 
 protected:
