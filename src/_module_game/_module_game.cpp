@@ -8,6 +8,7 @@
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_h2h_link.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_panels.h"
 #include "_module_game/_ui/_module_game_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
@@ -62,6 +63,12 @@ void _module_game::on_added_to_stage() {
 }
 
 void _module_game::init() {
+    // The recipe panels and the demonstration, unless a caller gave its own.
+    if (!bottom_bar_panels::current().recipe_book) install_recipe_panels();
+    if (game_mode_ == id::HEAD2HEAD && !_h2h_link::current()) {
+        link_ = _h2h_link::over_manager();
+        _h2h_link::set_current(link_.get());
+    }
     elements_ = std::make_unique<_module_game_elements>();
     _game_elements_catalogue& catalogue = elements_->_game_elements();
     auto view = make<_module_game_ui>(catalogue);
@@ -155,6 +162,8 @@ void _module_game::on_destroy() {
     if (c) c->destroy();
     ai_.reset();
     ui_ = nullptr;
+    if (link_ && _h2h_link::current() == link_.get()) _h2h_link::set_current(nullptr);
+    link_.reset();
     remove_children();
     _screen_holder::on_destroy();
 }

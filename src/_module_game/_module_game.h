@@ -17,6 +17,7 @@ namespace korvel {
 
 class _module_game_ui;
 class _module_game_ai;
+class _h2h_link;
 class _module_game_elements;
 struct route_table;
 
@@ -56,6 +57,8 @@ private:
     std::unique_ptr<_module_game_elements> elements_;
     handle<_module_game_ui> ui_;
     own<_module_game_ai> ai_;
+    // The match's link over the multiplayer manager, when this screen made it.
+    own<_h2h_link> link_;
     bool started_ = false;
 };
 

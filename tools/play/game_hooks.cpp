@@ -31,6 +31,7 @@
 #include "_module_general/_main_setup/_main_setup.h"
 #include "play/game_hooks_factory.h"
 #include "play/guest_command.h"
+#include "play/order_command.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 #include "runtime/device/accelerometer.h"
@@ -524,7 +525,11 @@ public:
 
     std::map<QString, command> commands() override {
         std::map<QString, command> c;
-        c["order"] = [this](const std::vector<script_arg>& a, driver& d) { return order(a, d); };
+        c["guest"] = guest_command;
+        // The recipe book orders; without its panel the practice list is raised on the bar itself.
+        c["order"] = [this](const std::vector<script_arg>& a, driver& d) {
+            return bottom_bar_panels::current().recipe_book ? order_command(a, d) : order(a, d);
+        };
         c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
         c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
         c["guest"] = guest_command;

@@ -13,48 +13,15 @@
 #include <cstdint>
 #include <vector>
 
-#if __has_include("studio/_mpx_manager.h")
 #include "studio/_mpx_manager.h"
-#else
-namespace korvel {
-
-struct mpx_player {
-    std::int64_t _id = 0;
-    QString _name;
-};
-
-// A match that the game server started: the opponent and the recipes, as
-// row offsets into the recipe table until the game screen makes them ids.
-struct _h2h_match {
-    mpx_player _oponent;
-    std::vector<int> _recipes;
-};
-
-// One message of the opponent: its text in the sender's language and its
-// data ("_action", and "_tips" as text for a delivery).
-struct mpx_private_message {
-    QString _sender;
-    QString _message;
-    QJsonObject _params;
-};
-
-struct mpx_delivery {
-    double _tips = 0;
-    QString _recipe_name;
-};
-struct mpx_message_specs {
-    QString _action;
-    QString _content;
-    mpx_delivery _params{};
-};
-
-}  // namespace korvel
-#endif
 
 namespace korvel {
 
 class _h2h_link : public object {
 public:
+    // The link over the multiplayer manager of the application.
+    static own<_h2h_link> over_manager();
+
     virtual QString player_name() const = 0;
     virtual QString opponent_name() const = 0;
     // Sends one in-match message to the opponent; nothing when it is not found.

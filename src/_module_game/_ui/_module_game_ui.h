@@ -43,17 +43,9 @@ class _h2h_link;
 class bitmap;
 class link;
 
-// A shared recipe as the share sheet takes it.
-struct share_post {
-    QString _medium, _type, _title, _message, _description, _link, _image;
-    std::shared_ptr<bitmap> _bitmapdata;
-};
-
-// The services of the game screen that live elsewhere: the system's share
-// sheet and the recipe demonstration. Each is filled in by its own module;
-// without one the share does nothing and no demonstration opens.
+// The service of the game screen that lives elsewhere: the recipe
+// demonstration, filled in by its own module; without it none opens.
 struct game_view_services {
-    std::function<void(const share_post&)> share{};
     std::function<own<_graphics>(_game_elements_catalogue&, recipe_id)> recipe_movie{};
 
     static game_view_services& current();

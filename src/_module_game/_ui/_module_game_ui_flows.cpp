@@ -18,6 +18,7 @@
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "studio/_language.h"
+#include "studio/_main_social.h"
 
 namespace korvel {
 
@@ -167,19 +168,18 @@ void _module_game_ui::_handle_share_get_image(event&) {
     copy->add_child_at(std::move(made), 0);
     const bool was_visible = copy->visible();
     copy->set_visible(true);
-    auto picture = std::make_shared<bitmap>(draw_to_bitmap(*copy, rect{0, 0, w, h}, 1.0));
+    const bitmap picture = draw_to_bitmap(*copy, rect{0, 0, w, h}, 1.0);
     copy->set_visible(was_visible);
     area_recipients_->destroy_recipient_virtual();
     // The shared recipe's own name, which the working recipe does not take.
     const QString name = bottom_bar_ ? bottom_bar_->shared_name() : QString();
-    const auto& share = game_view_services::current().share;
-    if (!share) return;
-    share(share_post{._medium = gv::GENERIC_SHARE,
-                     ._type = gv::REGULAR_POST,
-                     ._title = QStringLiteral("KORVEL"),
-                     ._message = _language::_get_text(gv::SHARE_MESSAGE_1) + QLatin1Char(' ') + name +
-                                 QLatin1Char(' ') + _language::_get_text(gv::SHARE_MESSAGE_2),
-                     ._bitmapdata = picture});
+    _main_social::getInstance()._do_post(share_specs{._medium = gv::GENERIC_SHARE,
+                                                     ._title = QStringLiteral("KORVEL"),
+                                                     ._message = _language::_get_text(gv::SHARE_MESSAGE_1) +
+                                                                 QLatin1Char(' ') + name + QLatin1Char(' ') +
+                                                                 _language::_get_text(gv::SHARE_MESSAGE_2),
+                                                     ._bitmapdata = picture,
+                                                     ._type = gv::REGULAR_POST});
 }
 
 }  // namespace korvel

@@ -1,0 +1,36 @@
+#include "_module_game/_ui/_h2h_link.h"
+
+namespace korvel {
+namespace {
+
+// The multiplayer manager seen as the match's link: its in-match events are
+// raised again on the link, which ends with the game screen that made it.
+class mpx_link : public _h2h_link {
+public:
+    mpx_link() {
+        _mpx_manager& m = _mpx_manager::getInstance();
+        for (const QString& type : {ON_MPX_PRIVATE_MESSAGE, ON_MPX_USER_LEFT_ROOM, ON_MPX_INVITATION_ACCEPTED})
+            m.on(type, this, [this](event& e) { pass_on(*this, static_cast<_customEvent&>(e)); });
+    }
+    QString player_name() const override {
+        const auto& p = _mpx_manager::getInstance().player();
+        return p ? p->_name : QString();
+    }
+    QString opponent_name() const override {
+        const auto& p = _mpx_manager::getInstance().opponent();
+        return p ? p->_name : QString();
+    }
+    void _sent_prv_msg(const mpx_message_specs& specs) override { _mpx_manager::getInstance()._sent_prv_msg(specs); }
+    void _send_continue_game() override { _mpx_manager::getInstance()._send_continue_game(); }
+    bool is_opponent_leaving(const event& left) const override {
+        const auto* e = dynamic_cast<const _customEvent*>(&left);
+        const auto* user = e ? e->params_if<mpx_user_event>() : nullptr;
+        return user && _mpx_manager::getInstance().is_opponent(user->_user);
+    }
+};
+
+}  // namespace
+
+own<_h2h_link> _h2h_link::over_manager() { return make<mpx_link>(); }
+
+}  // namespace korvel
