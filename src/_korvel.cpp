@@ -2,6 +2,7 @@
 
 #include "_config.h"
 #include "_module_bonus_round/_module_bonus_round.h"
+#include "_module_game/_module_game.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_main_sounds.h"
 #include "_module_general/_main_setup/_main_ws.h"
@@ -63,6 +64,7 @@ route_table& route_table::current() {
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_setup_speed_rack>()); });
     enter(id::SHOW_BONUS_ROUND,
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_bonus_round>()); });
+    if (!table.screens[id::SHOW_CAREER_MODE]) _module_game::enter_routes(table);
     if (!table.tutorial)
         table.tutorial = [](const _tutorial_request& r) {
             return own<node>(make<_tutorial_ui>(tutorial_specs{._tutorial = r._tutorial, ._content = r._content}));

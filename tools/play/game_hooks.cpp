@@ -512,7 +512,6 @@ public:
         _config::_WS_PATH(base);
         _config::_WS_SIGNUP_PATH(base);
         if (!options_.game_server.isEmpty()) point_at_game_server(app);
-        _module_game::enter_routes(route_table::current());
         shell_ = app.stage().add<_korvel>();
     }
     QString screen() const override { return shell_ ? shell_->actual_screen() : QString(); }
