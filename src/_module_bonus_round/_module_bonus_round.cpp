@@ -34,7 +34,7 @@ struct round_look {
     double boxes_top = 62, box_margin = 8;
     double bottle_bottom = 0.23;  // of the screen height, above the bottom
     double glass_bottom = 0.05;
-    double glass_h = 105;  // the glass's drawn height, design units
+    double glass_scale = 0.3;  // of the glass clip's own size
     double bottle_h = 220;
     double goal_size = 24;
 };
@@ -185,7 +185,8 @@ void _module_bonus_round::set_up_glass() {
     holder->set_name(QStringLiteral("glass_holder"));
     holder_ = holder;
     auto* clip = holder->add<_recipients_graphics_ui>(_recipients_graphics_ui::clip_name_for(glass._type));
-    if (clip->height() > 0) clip->set_scale(look.glass_h * s_min() / clip->height());
+    clip->set_scale(look.glass_scale);
+    clip->_responsive_size({._proportional = true});
     glass_ = clip;
     auto* goal_text =
         holder->add<_textfield>(textfield_patch{._font = QStringLiteral("fractions_font"),
