@@ -35,7 +35,6 @@ struct round_look {
     double bottle_bottom = 0.23;  // of the screen height, above the bottom
     double glass_bottom = 0.05;
     double glass_scale = 0.3;  // of the glass clip's own size
-    double bottle_h = 220;
     double goal_size = 24;
 };
 constexpr round_look look{};
@@ -150,7 +149,7 @@ _anim_label_general* _module_bonus_round::splash(const QString& text, rgb panel,
 void _module_bonus_round::bottle_arrived() {
     _bottle_ui* b = bottle_.get();
     if (!b || b->rotation() != 0) return;
-    if (b->height() > 0) b->set_scale(look.bottle_h * front::s_min() / b->height());
+    b->_responsive_size({._proportional = true});
     b->move_to(front::screen_w() / 2 - b->width() / 2, front::screen_h() * (1 - look.bottle_bottom) - b->height());
 }
 

@@ -280,6 +280,7 @@ TEST(front_restart, EverySettingChangesWhatItNamesAndSurvivesARestart) {
     }
     front_game again(480, 800, storage);
     again.start();
+    EXPECT_EQ(again.sounds->master_volume(), 0);
     const _main_setup& setup = _main_setup::getInstance();
     EXPECT_EQ(setup._language(), 2);
     EXPECT_EQ(setup._measure_unit(), id::ML);
