@@ -5,7 +5,7 @@
 #include "_module_game/_ai/_action_pour.h"
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_detector_report.h"
-#include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ui/_areas/_area_background_ui.h"
 #include "_module_game/_ui/_interfaz/_korvel_title_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_score_panel/_panel_score_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
@@ -57,13 +57,6 @@ element_ptr fixed_bottle() {
     return e;
 }
 
-QString background_picture(const QString& mode) {
-    if (mode == id::CAREER)
-        return QStringLiteral("_images/_ui/%1_level.jpg")
-            .arg(std::max(1, _game_stats::getInstance()._carrier_actual_level()));
-    return QStringLiteral("_images/_ui/_practice_bkg.jpg");
-}
-
 }  // namespace
 
 _module_bonus_round::_module_bonus_round() { set_name(QStringLiteral("_module_bonus_round")); }
@@ -91,13 +84,7 @@ void _module_bonus_round::build() {
     for (const sql_row& row : _db_manager::getInstance().take(QStringLiteral("SELECT * FROM _glasses")))
         _glass_info.push_back({._type = row["_type"].to_text(), ._capacity = row["_capacity"].to_text()});
 
-    auto* bg = add<node>();
-    bg->set_name(QStringLiteral("background"));
-    on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, [bg](event&) {
-        bg->set_width(screen_w());
-        bg->set_height(screen_h());
-    });
-    _load_external_img(background_picture(_game_mode), bg);
+    add<_area_background_ui>()->set_name(QStringLiteral("background"));
 
     auto* strips = add<shape>();
     strips->fill(0x2A1A10, 0.55);

@@ -133,6 +133,21 @@ TEST_F(front, AFirstRunSignsInAsTheGuestUnderTheOverlayAndLogoutBlanksTheDigest)
     EXPECT_FALSE(menu()->bottom_bar()->visible());
 }
 
+TEST_F(front, ALogoutQuestionAnsweredAfterItsMenuHasEndedDoesNothing) {
+    _main_setup::getInstance()._tutorial_on_start(id::NO);
+    _module_menues* m = at_menu();
+    sign_in_as_guest();
+    g.tap(*m->logout_button());
+    g.wait(50);
+    node* yes = g.text_node(QStringLiteral("YES"));
+    ASSERT_NE(yes, nullptr);
+    g.shell->route(id::SHOW_SETUP_SPEED_RACK);
+    g.tap(*yes);
+    g.wait(50);
+    EXPECT_EQ(g.shell->actual_screen(), id::SHOW_SETUP_SPEED_RACK);
+    EXPECT_EQ(rows(QStringLiteral("SELECT _logued FROM _user"))[0][0].to_text(), id::YES);
+}
+
 TEST_F(front, ASignInThatLeavesNoMarkedRowShowsTheOverlayAgain) {
     _main_setup::getInstance()._tutorial_on_start(id::NO);
     _module_menues* m = at_menu();
