@@ -70,17 +70,18 @@ struct front : ::testing::Test {
 };
 
 TEST_F(front, TheSplashHandsOverAtSevenSecondsAndRestoresTheSignedInUserAndMode) {
-    mark_user(42, QStringLiteral("marta"), id::SOCIALNETWORK);
+    mark_user(42, QStringLiteral("<i>marta</i>"), id::SOCIALNETWORK);
     g.wait(6900);
     EXPECT_EQ(g.shell->actual_screen(), id::SHOW_WELCOME);
     EXPECT_EQ(_main_setup::getInstance()._userdata()._id, 0);
     g.wait(200);
     EXPECT_EQ(g.shell->actual_screen(), id::SHOW_MAIN_MENU);
-    EXPECT_EQ(_main_setup::getInstance()._userdata()._username, "marta");
+    EXPECT_EQ(_main_setup::getInstance()._userdata()._username, "<i>marta</i>");
     EXPECT_EQ(_config::_LOGINMODE(), id::SOCIALNETWORK);
     ASSERT_NE(menu(), nullptr);
     EXPECT_EQ(menu()->login(), nullptr);
     EXPECT_TRUE(menu()->bottom_bar()->visible());
+    EXPECT_NE(g.text_node(QStringLiteral("WELCOME <I>MARTA</I>")), nullptr) << "a name is never markup";
 }
 
 TEST_F(front, TheBackKeyDuringTheSplashShowsTheMenuAtOnceAndTheUserIsStillRestoredOnce) {
