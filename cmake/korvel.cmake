@@ -30,6 +30,11 @@ set(KORVEL_GAME_SERVER_PORT "9933" CACHE STRING "Game server port")
 set(KORVEL_SHARE_LINK "http://127.0.0.1:8080/" CACHE STRING "Link that shared posts point to")
 set(KORVEL_APP_ID "korvel-desktop" CACHE STRING "Identity-provider client id")
 set(KORVEL_APP_SECRET "" CACHE STRING "Identity-provider client secret")
+# Addresses that the front screens show or open.
+set(KORVEL_PRODUCT_SITE "www.korvel.bar" CACHE STRING "Product web site shown on the welcome screen")
+set(KORVEL_PUBLISHER_SITE "https://brindleworks.example" CACHE STRING "Publisher web site opened from the about page")
+set(KORVEL_COMPOSER_SITE "https://marrowin.example" CACHE STRING "Composer web site opened from the about page")
+set(KORVEL_SUPPORT_MAIL "support@korvel.bar" CACHE STRING "Support e-mail address on the about page")
 
 # Adds a folder only once it holds a CMakeLists.txt, so that layers can land
 # one at a time.

@@ -5,7 +5,7 @@
 #include "_module_game/_ai/_action_pour.h"
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_detector_report.h"
-#include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ui/_areas/_area_background_ui.h"
 #include "_module_game/_ui/_interfaz/_korvel_title_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_score_panel/_panel_score_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
@@ -34,8 +34,7 @@ struct round_look {
     double boxes_top = 62, box_margin = 8;
     double bottle_bottom = 0.23;  // of the screen height, above the bottom
     double glass_bottom = 0.05;
-    double glass_h = 105;  // the glass's drawn height, design units
-    double bottle_h = 220;
+    double glass_scale = 0.3;  // of the glass clip's own size
     double goal_size = 24;
 };
 constexpr round_look look{};
@@ -56,13 +55,6 @@ element_ptr fixed_bottle() {
     e->_density = 0.4;
     e->_stage = _config::_STAGE();
     return e;
-}
-
-QString background_picture(const QString& mode) {
-    if (mode == id::CAREER)
-        return QStringLiteral("_images/_ui/%1_level.jpg")
-            .arg(std::max(1, _game_stats::getInstance()._carrier_actual_level()));
-    return QStringLiteral("_images/_ui/_practice_bkg.jpg");
 }
 
 }  // namespace
@@ -92,13 +84,7 @@ void _module_bonus_round::build() {
     for (const sql_row& row : _db_manager::getInstance().take(QStringLiteral("SELECT * FROM _glasses")))
         _glass_info.push_back({._type = row["_type"].to_text(), ._capacity = row["_capacity"].to_text()});
 
-    auto* bg = add<node>();
-    bg->set_name(QStringLiteral("background"));
-    on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, [bg](event&) {
-        bg->set_width(screen_w());
-        bg->set_height(screen_h());
-    });
-    _load_external_img(background_picture(_game_mode), bg);
+    add<_area_background_ui>()->set_name(QStringLiteral("background"));
 
     auto* strips = add<shape>();
     strips->fill(0x2A1A10, 0.55);
@@ -150,7 +136,7 @@ _anim_label_general* _module_bonus_round::splash(const QString& text, rgb panel,
 void _module_bonus_round::bottle_arrived() {
     _bottle_ui* b = bottle_.get();
     if (!b || b->rotation() != 0) return;
-    if (b->height() > 0) b->set_scale(look.bottle_h * front::s_min() / b->height());
+    b->_responsive_size({._proportional = true});
     b->move_to(front::screen_w() / 2 - b->width() / 2, front::screen_h() * (1 - look.bottle_bottom) - b->height());
 }
 
@@ -185,7 +171,8 @@ void _module_bonus_round::set_up_glass() {
     holder->set_name(QStringLiteral("glass_holder"));
     holder_ = holder;
     auto* clip = holder->add<_recipients_graphics_ui>(_recipients_graphics_ui::clip_name_for(glass._type));
-    if (clip->height() > 0) clip->set_scale(look.glass_h * s_min() / clip->height());
+    clip->set_scale(look.glass_scale);
+    clip->_responsive_size({._proportional = true});
     glass_ = clip;
     auto* goal_text =
         holder->add<_textfield>(textfield_patch{._font = QStringLiteral("fractions_font"),

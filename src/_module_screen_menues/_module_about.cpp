@@ -61,7 +61,8 @@ void _module_about::build() {
     composer_ = add_logo(QStringLiteral("mc_ui_marrowen_logo"), QStringLiteral("Music By"), look.composer_top);
     name_logo(publisher_.get(), "txt_studio", QStringLiteral("BRINDLE WORKS"));
     name_logo(composer_.get(), "txt_name", QStringLiteral("MARROWIN"));
-    auto* support = add<_button_regular>(text_button(id::NONE, front_links::support_mail, look.logo_w, look.support_h));
+    auto* support =
+        add<_button_regular>(text_button(id::NONE, front_links::support_mail(), look.logo_w, look.support_h));
     if (auto* label = support->idle_label())
         if (auto* field = label->_mc_label()) field->_tf()->set_font(QStringLiteral("secondary_font"));
     support->move_to(screen_w() / 2 - support->width() / 2, look.support_top * sy());
@@ -71,12 +72,12 @@ void _module_about::build() {
     support_->on(ON_CLICK, this, &_module_about::on_support);
 }
 
-void _module_about::on_publisher() { open_url(front_links::publisher_site); }
-void _module_about::on_composer() { open_url(front_links::composer_site); }
+void _module_about::on_publisher() { open_url(front_links::publisher_site()); }
+void _module_about::on_composer() { open_url(front_links::composer_site()); }
 
 void _module_about::on_support() {
     _main_social::getInstance()._email(
-        {._subject = QStringLiteral("Support"), ._address = front_links::support_mail, ._message = QString()});
+        {._subject = QStringLiteral("Support"), ._address = front_links::support_mail(), ._message = QString()});
 }
 
 void _module_about::on_destroy() {

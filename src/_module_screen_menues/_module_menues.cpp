@@ -148,9 +148,11 @@ void _module_menues::user_loaded() {
                                                     ._font_size = look.welcome_size,
                                                     ._color = palette::cream,
                                                     ._align = text_align::right,
-                                                    ._label = upper(QStringLiteral("welcome ") + name),
+                                                    ._label = QString(),
                                                     ._width = 150,
                                                     ._height = 20});
+    // A user name is shown as typed, never read as markup.
+    welcome->_text(upper(QStringLiteral("welcome ") + name));
     welcome->set_name(QStringLiteral("welcome_label"));
     welcome->move_to(screen_w() - welcome->width() - look.right_margin * sx(), header * 0.08);
     welcome_ = welcome;

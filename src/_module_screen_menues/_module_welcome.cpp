@@ -69,7 +69,7 @@ void _module_welcome::build() {
     logo->set_alpha(0);
     logo_ = logo;
 
-    const QStringList credits{QStringLiteral("Visit us on the web at ") + front_links::product_site,
+    const QStringList credits{QStringLiteral("Visit us on the web at ") + front_links::product_site(),
                               QStringLiteral("Music by Marrowin")};
     for (int i = 0; i < credits.size(); ++i) {
         auto* line = add<_textfield>(textfield_patch{._font = QStringLiteral("_primary_font"),

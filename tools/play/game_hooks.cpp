@@ -555,6 +555,25 @@ public:
             _main_setup::getInstance()._tutorial_on_start(a[0].value == QLatin1String("on") ? id::YES : id::NO);
             return ok();
         };
+        // The signed-in player's stored career: `career [LEVEL [LEAST_TIPS]]`
+        // fails when the stored level differs or the stored tips fall short.
+        c["career"] = [](const std::vector<script_arg>& a, driver&) {
+            const sql_result rows = _db_manager::getInstance().take(
+                QStringLiteral("SELECT _level, _round, _tips FROM _score WHERE _user_id = ?"),
+                {QString::number(_main_setup::getInstance()._userdata()._id)});
+            if (rows.empty()) return fail(QStringLiteral("the player has no stored career"));
+            QJsonObject reply = ok();
+            const int level = int(rows[0][QStringLiteral("_level")].to_int());
+            const double tips = rows[0][QStringLiteral("_tips")].to_double();
+            reply["level"] = level;
+            reply["round"] = int(rows[0][QStringLiteral("_round")].to_int());
+            reply["tips"] = tips;
+            if (!a.empty() && a[0].number() && level != int(*a[0].number()))
+                return fail(QStringLiteral("the stored level is %1").arg(level));
+            if (a.size() > 1 && a[1].number() && tips < *a[1].number())
+                return fail(QStringLiteral("the stored tips are %1").arg(tips));
+            return reply;
+        };
         return c;
     }
 

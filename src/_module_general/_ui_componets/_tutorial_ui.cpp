@@ -204,6 +204,8 @@ void _tutorial_ui::build_page() {
                      ._width = area._width + 5.0,
                      ._height = std::min(double(area._height), lower_line_at_y() - area_top),
                      ._direction = id::V});
+    // The container stands at its view's corner and scrolls its content from there.
+    scroll->move_to(area_left, area_top);
     scroll_ = scroll;
 
     const QString page_id = specs_._tutorial.at(page_);
@@ -214,8 +216,8 @@ void _tutorial_ui::build_page() {
     auto* backing = scroll->add<shape>();
     backing->fill(0x000000, 0);
     backing->draw_rect(0, 0, panel_w * sx(), std::max(1.0, page->height()));
-    backing->move_to(area_left, area_top);
-    page->move_to(area_left + 5, area_top);
+    backing->set_x(left - area_left);
+    page->set_x(5);
     page_clip_ = page.get();
     scroll->add_child(std::move(page));
     scroll->_update_size();

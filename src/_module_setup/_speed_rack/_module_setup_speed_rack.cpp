@@ -9,6 +9,7 @@
 #include "_module_screen_menues/_title_bar_ui.h"
 #include "_module_setup/_speed_rack/_speed_rack_scroll.h"
 #include "runtime/display/clip.h"
+#include "runtime/display/picture.h"
 #include "runtime/input/input_events.h"
 #include "runtime/motion/tween.h"
 #include "runtime/storage/storage_error.h"
@@ -51,18 +52,21 @@ void _module_setup_speed_rack::on_added_to_stage() {
     built_ = true;
     bg_ = add<node>();
     bg_->set_name(QStringLiteral("background"));
-    on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, &_module_setup_speed_rack::background_arrived);
-    _load_external_img(QStringLiteral("_images/_ui/_main_menu_background.jpg"), bg_);
+    // The controls wait for the background, but a missing one does not keep them away.
+    load_picture(this, QStringLiteral("_assets/_images/_ui/_main_menu_background.jpg"),
+                 [this](const bitmap& image) { background_arrived(image); });
     auto* spinner = add<clip>(QStringLiteral("mc_loading"));
     front::fit_proportional(*spinner);
     spinner->move_to(front::screen_w() / 2 - spinner->width() / 2, front::screen_h() / 2 - spinner->height() / 2);
     loading_ = spinner;
 }
 
-void _module_setup_speed_rack::background_arrived() {
-    off(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, &_module_setup_speed_rack::background_arrived);
-    bg_->set_width(front::screen_w());
-    bg_->set_height(front::screen_h());
+void _module_setup_speed_rack::background_arrived(const bitmap& image) {
+    if (!image.null()) {
+        bg_->add_child(make<picture>(image));
+        bg_->set_width(front::screen_w());
+        bg_->set_height(front::screen_h());
+    }
     build_step_ = tween::delayed_call(this, build_delay_s, [this] { build_controls(); });
 }
 

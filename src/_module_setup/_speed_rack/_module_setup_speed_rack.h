@@ -15,6 +15,8 @@
 
 namespace korvel {
 
+class bitmap;
+
 class _button_regular;
 class _message_box_default;
 class _speed_rack_scroll;
@@ -41,7 +43,7 @@ protected:
     void on_destroy() override;
 
 private:
-    void background_arrived();
+    void background_arrived(const bitmap& image);
     void build_controls();
     void on_ready();
     void on_candidate(_customEvent& e);

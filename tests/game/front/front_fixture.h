@@ -34,12 +34,12 @@ struct front_game {
     recorded_links* links = nullptr;
     _korvel* shell = nullptr;
 
-    // `prepare` runs once the database is open, before the shell is made.
+    // `app_dir` is the application folder with the database and the assets.
     explicit front_game(int width = 480, int height = 800, std::shared_ptr<QTemporaryDir> keep = {},
-                        QString version = QStringLiteral("WIN 2.0"))
+                        QString version = QStringLiteral("WIN 2.0"), QString app_dir = app_folder())
         : storage(keep ? std::move(keep) : std::make_shared<QTemporaryDir>()) {
         application_options o;
-        o.app_dir = app_folder();
+        o.app_dir = std::move(app_dir);
         o.storage_dir = storage->path();
         o.stage_width = width;
         o.stage_height = height;

@@ -70,17 +70,18 @@ struct front : ::testing::Test {
 };
 
 TEST_F(front, TheSplashHandsOverAtSevenSecondsAndRestoresTheSignedInUserAndMode) {
-    mark_user(42, QStringLiteral("marta"), id::SOCIALNETWORK);
+    mark_user(42, QStringLiteral("<i>marta</i>"), id::SOCIALNETWORK);
     g.wait(6900);
     EXPECT_EQ(g.shell->actual_screen(), id::SHOW_WELCOME);
     EXPECT_EQ(_main_setup::getInstance()._userdata()._id, 0);
     g.wait(200);
     EXPECT_EQ(g.shell->actual_screen(), id::SHOW_MAIN_MENU);
-    EXPECT_EQ(_main_setup::getInstance()._userdata()._username, "marta");
+    EXPECT_EQ(_main_setup::getInstance()._userdata()._username, "<i>marta</i>");
     EXPECT_EQ(_config::_LOGINMODE(), id::SOCIALNETWORK);
     ASSERT_NE(menu(), nullptr);
     EXPECT_EQ(menu()->login(), nullptr);
     EXPECT_TRUE(menu()->bottom_bar()->visible());
+    EXPECT_NE(g.text_node(QStringLiteral("WELCOME <I>MARTA</I>")), nullptr) << "a name is never markup";
 }
 
 TEST_F(front, TheBackKeyDuringTheSplashShowsTheMenuAtOnceAndTheUserIsStillRestoredOnce) {
@@ -131,6 +132,21 @@ TEST_F(front, AFirstRunSignsInAsTheGuestUnderTheOverlayAndLogoutBlanksTheDigest)
     EXPECT_NE(menu(), m);
     EXPECT_NE(menu()->login(), nullptr);
     EXPECT_FALSE(menu()->bottom_bar()->visible());
+}
+
+TEST_F(front, ALogoutQuestionAnsweredAfterItsMenuHasEndedDoesNothing) {
+    _main_setup::getInstance()._tutorial_on_start(id::NO);
+    _module_menues* m = at_menu();
+    sign_in_as_guest();
+    g.tap(*m->logout_button());
+    g.wait(50);
+    node* yes = g.text_node(QStringLiteral("YES"));
+    ASSERT_NE(yes, nullptr);
+    g.shell->route(id::SHOW_SETUP_SPEED_RACK);
+    g.tap(*yes);
+    g.wait(50);
+    EXPECT_EQ(g.shell->actual_screen(), id::SHOW_SETUP_SPEED_RACK);
+    EXPECT_EQ(rows(QStringLiteral("SELECT _logued FROM _user"))[0][0].to_text(), id::YES);
 }
 
 TEST_F(front, ASignInThatLeavesNoMarkedRowShowsTheOverlayAgain) {
@@ -280,6 +296,7 @@ TEST(front_restart, EverySettingChangesWhatItNamesAndSurvivesARestart) {
     }
     front_game again(480, 800, storage);
     again.start();
+    EXPECT_EQ(again.sounds->master_volume(), 0);
     const _main_setup& setup = _main_setup::getInstance();
     EXPECT_EQ(setup._language(), 2);
     EXPECT_EQ(setup._measure_unit(), id::ML);

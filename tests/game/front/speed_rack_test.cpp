@@ -105,6 +105,40 @@ TEST_F(rack, LeavingWithoutSavingKeepsTheStoredRackAndTheTitleBarLeads) {
     EXPECT_EQ(stored_rack(), before);
 }
 
+// The application folder, linked piece by piece, without one picture.
+QString app_folder_without(const QString& missing) {
+    static QTemporaryDir dir;
+    const QDir from(testing::app_folder());
+    const std::function<void(const QString&)> mirror = [&](const QString& rel) {
+        for (const QFileInfo& f :
+             QDir(from.filePath(rel)).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString path = rel.isEmpty() ? f.fileName() : rel + QLatin1Char('/') + f.fileName();
+            if (path == missing) continue;
+            if (f.isDir() && missing.startsWith(path + QLatin1Char('/'))) {
+                QDir(dir.path()).mkpath(path);
+                mirror(path);
+            } else {
+                QFile::link(f.absoluteFilePath(), QDir(dir.path()).filePath(path));
+            }
+        }
+    };
+    mirror(QString());
+    return dir.path();
+}
+
+TEST(rack_without_background, TheControlsStillComeAndWork) {
+    front_game g(480, 800, {}, QStringLiteral("WIN 2.0"),
+                 app_folder_without(QStringLiteral("_assets/_images/_ui/_main_menu_background.jpg")));
+    g.start();
+    g.shell->route(id::SHOW_SETUP_SPEED_RACK);
+    g.wait(3000);
+    auto* screen = g.screen_as<_module_setup_speed_rack>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->controls(), nullptr);
+    EXPECT_TRUE(screen->controls()->visible());
+    EXPECT_NE(g.text_node(QStringLiteral("SAVE")), nullptr);
+}
+
 TEST(rack_store, AFailedWriteChangesNothing) {
     front_game g;
     g.start();

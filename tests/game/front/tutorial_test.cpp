@@ -112,6 +112,36 @@ TEST_F(tutorial, EachTryItPageLightsItsMarkerForItsOwnMotionOnly) {
     }
 }
 
+TEST_F(tutorial, ATryItMarkerScrollsFullyIntoViewAboveTheButtons) {
+    for (int language : {1, 2}) {
+        _main_setup::getInstance()._language(language);
+        for (const char* page :
+             {"mc_tutorial_page_action_pour", "mc_tutorial_page_action_shake", "mc_tutorial_page_action_stir",
+              "mc_tutorial_page_action_muddle", "mc_tutorial_page_action_scoop"}) {
+            SCOPED_TRACE(std::string(page) + " " + std::to_string(language));
+            _tutorial_ui* t = open({QString::fromLatin1(page)});
+            const rect area = t->page_clip()->bounds_in(nullptr);
+            point at{area.x + area.width / 2, 500};
+            g.st().pointer_down(at);
+            for (int i = 0; i < 40; ++i) {
+                at.y -= 10;
+                g.st().pointer_move(at);
+                g.wait(16);
+            }
+            g.st().pointer_up(at);
+            g.wait(2000);
+            const rect mark = t->marker()->bounds_in(nullptr);
+            const rect buttons = t->next_button()->bounds_in(nullptr);
+            EXPECT_LE(mark.y + mark.height, buttons.y + 1);
+            EXPECT_GE(mark.y, area.y - 800);  // still on the page, not thrown away
+            EXPECT_GE(t->page_clip()->bounds_in(nullptr).y + t->page_clip()->height(), buttons.y - 10)
+                << "the page ends at the view's bottom";
+            t->destroy();
+            g.wait(20);
+        }
+    }
+}
+
 TEST_F(tutorial, ThePourPageLetsItsDetectorPourAndGivesTheGuardBackWhenLeft) {
     _config::_SOURCEYPE(QStringLiteral("#_GLASS"));
     _config::_DESTINOTYPE(QStringLiteral("#_GLASS"));
