@@ -30,6 +30,9 @@ set(KORVEL_GAME_SERVER_PORT "9933" CACHE STRING "Game server port")
 set(KORVEL_SHARE_LINK "http://127.0.0.1:8080/" CACHE STRING "Link that shared posts point to")
 set(KORVEL_APP_ID "korvel-desktop" CACHE STRING "Identity-provider client id")
 set(KORVEL_APP_SECRET "" CACHE STRING "Identity-provider client secret")
+set(KORVEL_FACEBOOK_APP_ID "" CACHE STRING "Social-network application id")
+set(KORVEL_AUTH_HOST "" CACHE STRING "Identity-provider authorisation host, no trailing /; empty: the web service's host")
+set(KORVEL_API_HOST "" CACHE STRING "Identity-provider user-info host, no trailing /; empty: the web service's host")
 
 # Adds a folder only once it holds a CMakeLists.txt, so that layers can land
 # one at a time.
