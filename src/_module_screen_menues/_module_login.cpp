@@ -180,6 +180,10 @@ void _module_login::subscribe() {
 void _module_login::on_facebook() {
     if (refuse_off_line()) return;
     _create_loading();
+    // An extension that never answers does not hold the overlay for good.
+    tween::delayed_call(this, request_timeout_s, [this] {
+        if (!request_running()) _remove_loading();
+    });
     if (auto* c = close_.get()) c->set_visible(false);
     subscribe();
     _main_social& social = _main_social::getInstance();

@@ -1,10 +1,11 @@
 // The social network's sign-in against a scripted extension and the real
 // local server, and the game popups' share posts reaching the share sheet.
 
-#include "game/front/front_fixture.h"
+#include "accounts_fixture.h"
 
 #include "_config.h"
 #include "_module_general/_main_setup/_main_ws.h"
+#include "_module_screen_menues/_front_words.h"
 #include "_module_screen_menues/_module_login.h"
 #include "_module_screen_menues/_module_menues.h"
 #include "_module_screen_menues/_module_welcome.h"
@@ -13,6 +14,7 @@
 #include "runtime/device/social_network.h"
 #include "runtime/net/md5.h"
 #include "runtime/online/local_server.h"
+#include "studio/_components/_button_regular.h"
 #include "studio/_db_manager.h"
 #include "studio/_messagebox/_social_post.h"
 
@@ -157,6 +159,32 @@ TEST(accounts_social, AGamePopupsPostReachesTheShareSheetWithItsPicture) {
     EXPECT_EQ(shared->shared[0].text, "I made a perfect Mojito");
     EXPECT_EQ(shared->shared[0].picture.width(), picture.width());
     EXPECT_FALSE(shared->shared[0].picture.null());
+}
+
+// A network that never answers its sign-in.
+class silent_network : public social_network {
+public:
+    void init(const QString&, const QString&) override {}
+    bool authenticated() const override { return false; }
+    void authenticate(const QStringList&) override {}
+    void request_own_profile(object*, std::function<void(const social_profile_answer&)>) override {}
+};
+
+TEST(accounts_social, ANetworkThatNeverAnswersLetsTheGuestInAfterAWhile) {
+    testing::accounts_game a;
+    front_game& g = a.g;
+    g.app->platform().social = std::make_unique<silent_network>();
+    _module_login* login = a.start_to_overlay();
+    ASSERT_NE(login, nullptr);
+    for (int i = 0; i < 20 && !_main_ws::getInstance().on_line(); ++i) a.settle(1);
+    ASSERT_TRUE(_main_ws::getInstance().on_line());
+    g.tap(*login->window()->child_named(QStringLiteral("mc_ui_social_facebook")));
+    ASSERT_NE(login->loading(), nullptr);
+    g.wait(_module_login::request_timeout_s * 1000 + 100);
+    EXPECT_EQ(login->loading(), nullptr);
+    g.tap(*login->button(id::GUEST));
+    g.wait(50);
+    EXPECT_EQ(g.screen_as<_module_menues>()->login(), nullptr);
 }
 
 }  // namespace
