@@ -35,6 +35,9 @@ set(KORVEL_PRODUCT_SITE "www.korvel.bar" CACHE STRING "Product web site shown on
 set(KORVEL_PUBLISHER_SITE "https://brindleworks.example" CACHE STRING "Publisher web site opened from the about page")
 set(KORVEL_COMPOSER_SITE "https://marrowin.example" CACHE STRING "Composer web site opened from the about page")
 set(KORVEL_SUPPORT_MAIL "support@korvel.bar" CACHE STRING "Support e-mail address on the about page")
+set(KORVEL_FACEBOOK_APP_ID "" CACHE STRING "Social-network application id")
+set(KORVEL_AUTH_HOST "" CACHE STRING "Identity-provider authorisation host, no trailing /; empty: the web service's host")
+set(KORVEL_API_HOST "" CACHE STRING "Identity-provider user-info host, no trailing /; empty: the web service's host")
 
 # Adds a folder only once it holds a CMakeLists.txt, so that layers can land
 # one at a time.

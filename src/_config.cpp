@@ -2,7 +2,10 @@
 
 #include "runtime/core/application.h"
 #include "runtime/display/stage.h"
+#include "studio/_main_social.h"
 #include "studio/_vocabulary.h"
+
+#include <QUrl>
 
 #ifndef KORVEL_WS_PATH
 #error "the build sets the addresses, ids and secrets of the online services"
@@ -42,6 +45,22 @@ void _config::_WS_SIGNUP_PATH(const QString& v) { values().ws_signup_path = v; }
 QString _config::_SHARE_LINK() { return QStringLiteral(KORVEL_SHARE_LINK); }
 QString _config::_APP_ID() { return QStringLiteral(KORVEL_APP_ID); }
 QString _config::_APP_SECRET() { return QStringLiteral(KORVEL_APP_SECRET); }
+social_settings _config::_SOCIAL_SETTINGS() {
+    const QString web_host =
+        QUrl(_WS_PATH())
+            .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::StripTrailingSlash)
+            .toString();
+    const QString auth = QStringLiteral(KORVEL_AUTH_HOST), api = QStringLiteral(KORVEL_API_HOST);
+    social_settings s;
+    s.FACEBOOK_APP_ID = QStringLiteral(KORVEL_FACEBOOK_APP_ID);
+    s.APP_ID = _APP_ID();
+    s.APP_SECRET = _APP_SECRET();
+    s.auth_host = auth.isEmpty() ? web_host : auth;
+    s.api_host = api.isEmpty() ? web_host : api;
+    s.header_height = [] { return _RESPONSIVE_HEADER_HEIGHT(); };
+    return s;
+}
+
 QString _config::_GAME_SERVER_HOST() { return values().game_server_host; }
 void _config::_GAME_SERVER_HOST(const QString& v) { values().game_server_host = v; }
 int _config::_GAME_SERVER_PORT() { return values().game_server_port; }

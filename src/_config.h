@@ -50,6 +50,10 @@ public:
     // The identity provider's client id and secret. The secret is never shown or logged.
     static QString _APP_ID();
     static QString _APP_SECRET();
+    // The settings of the two social sign-ins: the build's ids and secret, and
+    // the identity provider's hosts (the web service's own unless the build
+    // names others).
+    static struct social_settings _SOCIAL_SETTINGS();
     // The game server.
     static QString _GAME_SERVER_HOST();
     static void _GAME_SERVER_HOST(const QString& v);

@@ -9,6 +9,7 @@
 #include "_module_general/_messagebox/_game_popups.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "_module_general/_ui_componets/_tutorial_ui.h"
+#include "_module_online/_account_routes.h"
 #include "_module_screen_menues/_module_menues.h"
 #include "_module_screen_menues/_module_welcome.h"
 #include "_module_setup/_speed_rack/_module_setup_speed_rack.h"
@@ -20,6 +21,7 @@
 #include "studio/_db_manager.h"
 #include "studio/_graphics.h"
 #include "studio/_language.h"
+#include "studio/_main_social.h"
 
 #include <cmath>
 
@@ -65,6 +67,7 @@ route_table& route_table::current() {
     enter(id::SHOW_BONUS_ROUND,
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_bonus_round>()); });
     if (!table.screens[id::SHOW_CAREER_MODE]) _module_game::enter_routes(table);
+    if (!table.screens[id::SHOW_PROFILE]) enter_account_routes(table);
     if (!table.tutorial)
         table.tutorial = [](const _tutorial_request& r) {
             return own<node>(make<_tutorial_ui>(tutorial_specs{._tutorial = r._tutorial, ._content = r._content}));
@@ -101,6 +104,7 @@ _korvel::_korvel() {
     sounds.init();
     sounds._play_background_music();
     _main_setup::getInstance();
+    _main_social::getInstance()._configure(_config::_SOCIAL_SETTINGS());
     _main_ws& connection = _main_ws::getInstance();
     connection.set_alert_presenter([](stage* on, const QString& text) {
         _short_lived_alert::show(alert_specs{._stage = on, ._textfield = {._label = text}});

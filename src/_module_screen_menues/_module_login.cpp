@@ -4,6 +4,7 @@
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_main_ws.h"
 #include "_module_general/_main_setup/_web_service.h"
+#include "_module_online/_login_account_views.h"
 #include "_module_screen_menues/_front_dialogs.h"
 #include "_module_screen_menues/_front_layout.h"
 #include "_module_screen_menues/_front_words.h"
@@ -45,6 +46,7 @@ void _module_login::on_added_to_stage() {
     build_frame();
     build_main_view();
     build_sign_in_view();
+    add<_login_account_views>(*this);
     enter(MAIN_VIEW);
 }
 
@@ -116,7 +118,8 @@ void _module_login::build_main_view() {
     }
 }
 
-void _module_login::add_view(const QString& view_id, std::vector<view_element> elements) {
+void _module_login::add_view(const QString& view_id, std::vector<view_element> elements, const QString& back_to) {
+    back_to_[view_id] = back_to;
     for (auto& e : elements)
         if (node* n = e.element.get()) {
             if (n->parent() != window_) window_->adopt(n);
@@ -177,6 +180,10 @@ void _module_login::subscribe() {
 void _module_login::on_facebook() {
     if (refuse_off_line()) return;
     _create_loading();
+    // An extension that never answers does not hold the overlay for good.
+    tween::delayed_call(this, request_timeout_s, [this] {
+        if (!request_running()) _remove_loading();
+    });
     if (auto* c = close_.get()) c->set_visible(false);
     subscribe();
     _main_social& social = _main_social::getInstance();
@@ -216,8 +223,12 @@ void _module_login::on_social_profile(_customEvent& e) {
 }
 
 void _module_login::_on_create_account(const account_info& info) {
+    const std::optional<int> ticket = begin_request();
+    if (!ticket) return;
     _md5_pass = md5_hex(info.password);
     const QString digest = _md5_pass;
+    const QString mode = _config::_LOGINMODE();
+    const bool social = !info.signup_source.isEmpty();
     _web_service::sign_up(this,
                           {.username = info.username,
                            .email_address = info.email_address,
@@ -225,13 +236,21 @@ void _module_login::_on_create_account(const account_info& info) {
                            .password = info.password,
                            .signup_source = info.signup_source,
                            .signup_uid = info.signup_uid},
-                          [this, digest](const ws_reply<ws_signup>& r) {
+                          [this, digest, mode, social, info, t = *ticket](const ws_reply<ws_signup>& r) {
+                              if (!finish_request(t)) return;
                               if (!r.ok) {
                                   _remove_loading();
                                   if (!r.error.isEmpty()) _on_message(upper(r.error));
                                   return;
                               }
                               const ws_signup& a = r.data;
+                              // A social account, or one the reply gives no id for, is
+                              // signed in by the ordinary call: its row then holds the
+                              // service's id and its tips, never a guessed one.
+                              if (social || a.signup_uid <= 0) {
+                                  const QString name = social && !a.username.isEmpty() ? a.username : info.username;
+                                  return request_sign_in(name, info.password, mode);
+                              }
                               _main_setup::getInstance()._userdata({._id = a.signup_uid,
                                                                     ._username = a.username,
                                                                     ._password = digest,
@@ -244,9 +263,28 @@ void _module_login::_on_create_account(const account_info& info) {
                                                   .email_address = a.email_address,
                                                   .first_name = a.first_name + QStringLiteral(" ") + a.last_name,
                                                   .country = a.country},
-                                                 _config::_LOGINMODE());
+                                                 mode);
                               hand_over();
                           });
+}
+
+std::optional<int> _module_login::begin_request() {
+    if (done_ || ticket_ != 0) return std::nullopt;
+    ticket_ = ++last_ticket_;
+    time_out_ = tween::delayed_call(this, request_timeout_s, [this] {
+        ticket_ = 0;
+        time_out_.reset();
+        _remove_loading();
+    });
+    return ticket_;
+}
+
+bool _module_login::finish_request(int ticket) {
+    if (done_ || ticket != ticket_) return false;
+    ticket_ = 0;
+    if (time_out_) time_out_->cancel();
+    time_out_.reset();
+    return true;
 }
 
 void _module_login::_on_message(const QString& text) { dialog_ = front::open_notice(text); }
@@ -288,6 +326,7 @@ _button_regular* _module_login::button(const QString& button_id) const {
 }
 
 void _module_login::on_destroy() {
+    if (time_out_) time_out_->cancel();
     for (auto& [key, b] : buttons_)
         if (auto* button = b.get()) button->off(ON_CLICK, this, &_module_login::on_main_button);
     for (auto& s : social_)

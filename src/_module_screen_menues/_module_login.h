@@ -20,6 +20,8 @@
 #include "studio/_graphics.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -41,8 +43,9 @@ public:
         double target_percent = 0;
         bool from_bottom = false;
     };
-    // Registers a view under an id; its elements are added to the clipped window.
-    void add_view(const QString& view_id, std::vector<view_element> elements);
+    // Registers a view under an id; its elements are added to the clipped
+    // window. The back button of the view leads to `back_to`.
+    void add_view(const QString& view_id, std::vector<view_element> elements, const QString& back_to = MAIN_VIEW);
     // Lets the shown view leave and the named one enter; an unknown id keeps the view shown.
     void show_view(const QString& view_id);
     const QString& shown_view() const { return shown_; }
@@ -59,6 +62,16 @@ public:
     void _on_create_account(const account_info& info);
     // Opens the default dialog with the text and one "OK".
     void _on_message(const QString& text);
+    // One request at a time: a ticket for a new one, or none while one runs or
+    // after the hand-over. A request that has not been answered within
+    // request_timeout_s of game time is given up: its layer goes and its reply
+    // is dropped.
+    std::optional<int> begin_request();
+    // Whether a reply to that ticket still counts; it ends the request.
+    bool finish_request(int ticket);
+    bool request_running() const { return ticket_ != 0; }
+    static constexpr double request_timeout_s = 20;
+
     // The layer that covers the overlay while a request runs; at most one.
     void _create_loading();
     void _remove_loading();
@@ -95,13 +108,16 @@ private:
     void on_sign_in_press();
     void on_view_back(event& e);
     void show_back(bool on);
-    void signed_in(const struct ws_account& account, const QString& digest);
+    void signed_in(const struct ws_account& account, const QString& digest, const QString& mode);
+    // The ordinary sign-in call under that mode; the row it writes takes the mode.
+    void request_sign_in(const QString& username, const QString& password, const QString& mode);
     void enter(const QString& view_id);
     void set_social_visible(bool on);
 
     handle<_title_bar_ui> title_;
     node* window_ = nullptr;
     std::map<QString, std::vector<view_element>> views_;
+    std::map<QString, QString> back_to_;
     std::map<QString, handle<_button_regular>> buttons_;
     std::vector<handle<node>> social_;
     QString shown_;
@@ -113,6 +129,8 @@ private:
     handle<node> back_;
     bool built_ = false;
     bool done_ = false;
+    int ticket_ = 0, last_ticket_ = 0;
+    std::shared_ptr<link> time_out_;
 };
 
 }  // namespace korvel

@@ -49,6 +49,8 @@ void _module_login::build_sign_in_view() {
     };
     auto* user = field(caption(text::LOGIN_USERNAME), false);
     auto* password = field(caption(text::LOGIN_PASSWORD), true);
+    user->set_name(QStringLiteral("sign_in_user"));
+    password->set_name(QStringLiteral("sign_in_password"));
     user_ = user;
     password_ = password;
 
@@ -95,7 +97,8 @@ void _module_login::show_back(bool on) {
 
 void _module_login::on_view_back(event&) {
     show_back(false);
-    show_view(MAIN_VIEW);
+    const auto back = back_to_.find(shown_);
+    show_view(back == back_to_.end() ? MAIN_VIEW : back->second);
 }
 
 void _module_login::on_sign_in_press() {
@@ -105,26 +108,35 @@ void _module_login::on_sign_in_press() {
     const QString name = user->_text();
     // The untouched field still reads its placeholder.
     if (!user->validText() || lower(name) == QStringLiteral("username")) return;
+    // A placeholder is no password: an untouched field sends the empty one.
+    const QString typed = password->_text() == password->text_specs()._default_label ? QString() : password->_text();
     _config::_LOGINMODE(id::REGULAR);
-    _md5_pass = md5_hex(password->_text());
+    request_sign_in(name, typed, id::REGULAR);
+}
+
+void _module_login::request_sign_in(const QString& username, const QString& password, const QString& mode) {
+    const std::optional<int> ticket = begin_request();
+    if (!ticket) return;
+    _md5_pass = md5_hex(password);
     const QString digest = _md5_pass;
-    _web_service::sign_in(this, name, password->_text(), [this, digest](const ws_reply<ws_account>& r) {
+    _web_service::sign_in(this, username, password, [this, digest, mode, t = *ticket](const ws_reply<ws_account>& r) {
+        if (!finish_request(t)) return;
         _remove_loading();
         if (!r.ok) {
             if (!r.error.isEmpty()) _on_message(upper(r.error));
             return;
         }
-        signed_in(r.data, digest);
+        signed_in(r.data, digest, mode);
     });
     _create_loading();
 }
 
-void _module_login::signed_in(const ws_account& a, const QString& digest) {
+void _module_login::signed_in(const ws_account& a, const QString& digest, const QString& mode) {
     _db_manager& db = _db_manager::getInstance();
     const bool known =
         !db.take(QStringLiteral("SELECT _id FROM _user WHERE _id = ?"), {QString::number(a.user_id)}).empty();
     if (!known)
-        db._db_query(QStringLiteral("INSERT INTO _score (_id, _user_id, _tips, _round, _level, _syncro) "
+        db._db_query(QStringLiteral("INSERT OR IGNORE INTO _score (_id, _user_id, _tips, _round, _level, _syncro) "
                                     "VALUES (?, ?, ?, 1, 1, 0)"),
                      {a.user_id, a.user_id, a.current_tips});
     const _current_user user{._id = a.user_id,
@@ -134,7 +146,7 @@ void _module_login::signed_in(const ws_account& a, const QString& digest) {
                              .first_name = a.first_name,
                              .country = a.country};
     _main_setup::getInstance()._userdata(user);
-    user_rows::sign_in(user, _config::_LOGINMODE());
+    user_rows::sign_in(user, mode);
     hand_over();
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/net/http.h"
 #include "runtime/net/json.h"
+#include "studio/_messagebox/_social_post.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -62,7 +63,20 @@ _main_social& _main_social::getInstance() {
     return app.single<_main_social>();
 }
 
-void _main_social::_configure(const social_settings& settings) { settings_ = settings; }
+void _main_social::_configure(const social_settings& settings) {
+    settings_ = settings;
+    // The game popups' share posts go to the share sheet through this manager.
+    _social_poster::current().post = [](const _social_post& p) {
+        _main_social::getInstance()._do_post({._medium = p._medium,
+                                              ._title = p._title,
+                                              ._message = p._message,
+                                              ._bitmapdata = p._bitmapdata,
+                                              ._type = p._type,
+                                              ._description = p._description,
+                                              ._link = p._link,
+                                              ._image = p._image});
+    };
+}
 
 // ---- the social network ----
 

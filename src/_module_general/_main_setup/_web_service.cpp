@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QUrl>
+#include <cmath>
 
 namespace korvel {
 namespace {
@@ -42,6 +43,24 @@ double number_of(const QJsonValue& v) {
     return 0;
 }
 std::int64_t integer_of(const QJsonValue& v) { return round_half_up(number_of(v)); }
+// An account id: a whole number above 0, as a number or as its decimal text; else 0.
+std::int64_t account_id_of(const QJsonValue& v) {
+    if (v.isString()) {
+        bool ok = false;
+        const qlonglong id = v.toString().trimmed().toLongLong(&ok);
+        return ok && id > 0 ? id : 0;
+    }
+    if (!v.isDouble()) return 0;
+    const double d = v.toDouble();
+    // Beyond 2^53 a double no longer holds every whole number exactly.
+    if (!std::isfinite(d) || d < 1 || d > 9007199254740992.0 || std::floor(d) != d) return 0;
+    return std::int64_t(d);
+}
+// A tips balance: a finite amount of at least 0; anything else reads 0.
+double tips_of(const QJsonValue& v) {
+    const double d = number_of(v);
+    return std::isfinite(d) && d >= 0 ? d : 0;
+}
 QString text_of(const QJsonValue& v) {
     if (v.isString()) return v.toString();
     if (v.isDouble()) return number_text(v.toDouble());
@@ -136,10 +155,12 @@ void _web_service::get_leaderboard(object* owner, const _current_user& user, lea
                                    const QString& country, done<QList<ws_leaderboard_row>> then) {
     const char* path = kind == leaderboard_kind::career ? "scores/leaderboard/career" : "scores/leaderboard/h2h";
     reader<QList<ws_leaderboard_row>> read = [](const QJsonObject& o) -> std::optional<QList<ws_leaderboard_row>> {
+        // A board that is no list has no rows.
         const QJsonValue list = o.value(QStringLiteral("leaderboard"));
-        if (!list.isArray()) return std::nullopt;
         QList<ws_leaderboard_row> rows;
+        if (!list.isArray()) return rows;
         for (const QJsonValue& v : list.toArray()) {
+            if (!v.isObject()) continue;
             const QJsonObject r = v.toObject();
             rows.append({text_of(r["username"]), text_of(r["country"]), number_of(r["career_tips"]),
                          int(integer_of(r["h2h_wins"])), int(integer_of(r["h2h_looses"])),
@@ -160,8 +181,12 @@ void _web_service::put_profile(object* owner, const QString& stored_digest, cons
                      {"email_address", profile.email_address}};
     if (profile.new_password) body.insert("password", *profile.new_password);
     reader<ws_profile> read = [](const QJsonObject& o) -> std::optional<ws_profile> {
-        return ws_profile{text_of(o["username"]), text_of(o["email_address"]), text_of(o["first_name"]),
-                          text_of(o["country"])};
+        const auto kept = [&o](const char* key) -> std::optional<QString> {
+            const QJsonValue v = o.value(QLatin1String(key));
+            if (!v.isString() && !v.isDouble()) return std::nullopt;
+            return text_of(v);
+        };
+        return ws_profile{kept("username"), kept("email_address"), kept("first_name"), kept("country")};
     };
     send<ws_profile>(
         owner, {"PUT", address(_config::_WS_PATH(), "account"), account_key{profile.username, stored_digest}, body, {}},
@@ -174,8 +199,16 @@ void _web_service::sign_in(object* owner, const QString& username, const QString
     const QString url =
         address(_config::_WS_PATH(), "account") + QLatin1Char('?') + QString::fromLatin1(QUrl::toPercentEncoding(json));
     reader<ws_account> read = [](const QJsonObject& o) -> std::optional<ws_account> {
-        return ws_account{integer_of(o["user_id"]), text_of(o["username"]), text_of(o["email_address"]),
-                          text_of(o["first_name"]), text_of(o["country"]),  number_of(o["current_tips"])};
+        // An account without its id or its name is no sign-in.
+        const std::int64_t id = account_id_of(o["user_id"]);
+        const QString name = text_of(o["username"]);
+        if (id == 0 || name.isEmpty()) return std::nullopt;
+        return ws_account{id,
+                          name,
+                          text_of(o["email_address"]),
+                          text_of(o["first_name"]),
+                          text_of(o["country"]),
+                          tips_of(o["current_tips"])};
     };
     send<ws_account>(owner, {"GET", url, account_key{username, md5_hex(password)}, {}, {}}, std::move(read),
                      std::move(then));
@@ -190,8 +223,8 @@ void _web_service::sign_up(object* owner, const ws_signup_request& r, done<ws_si
         {"username", r.username}, {"email_address", r.email_address}, {"first_name", r.first_name}, {"country", ""},
         {"password", r.password}, {"signup_source", r.signup_source}, {"signup_uid", r.signup_uid}};
     reader<ws_signup> read = [](const QJsonObject& o) -> std::optional<ws_signup> {
-        return ws_signup{integer_of(o["signup_uid"]), text_of(o["username"]),  text_of(o["email_address"]),
-                         text_of(o["first_name"]),    text_of(o["last_name"]), text_of(o["country"])};
+        return ws_signup{account_id_of(o["signup_uid"]), text_of(o["username"]),  text_of(o["email_address"]),
+                         text_of(o["first_name"]),       text_of(o["last_name"]), text_of(o["country"])};
     };
     send<ws_signup>(owner, {"POST", address(_config::_WS_SIGNUP_PATH(), "account"), std::nullopt, body, {}},
                     std::move(read), std::move(then));

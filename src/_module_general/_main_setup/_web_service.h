@@ -40,7 +40,8 @@ struct ws_reply {
 
 struct ws_nothing {};
 
-// "account" GET: the account that signed in.
+// "account" GET: the account that signed in. A reply without an id above 0
+// and a user name fails; a tips balance that is no amount of at least 0 reads 0.
 struct ws_account {
     std::int64_t user_id = 0;
     QString username;
@@ -50,17 +51,17 @@ struct ws_account {
     double current_tips = 0;
 };
 
-// "account" PUT: the profile as the service stored it.
+// "account" PUT: the profile as the service stored it; a key the reply lacks is null.
 struct ws_profile {
-    QString username;
-    QString email_address;
-    QString first_name;
-    QString country;
+    std::optional<QString> username;
+    std::optional<QString> email_address;
+    std::optional<QString> first_name;
+    std::optional<QString> country;
 };
 
 // "account" POST at the sign-up host; a missing field reads 0 or "".
 struct ws_signup {
-    std::int64_t signup_uid = 0;
+    std::int64_t signup_uid = 0;  // above 0, or 0 when the reply holds no usable id
     QString username;
     QString email_address;
     QString first_name;

@@ -66,19 +66,27 @@ struct social : ::testing::Test {
 TEST_F(social, AProfileBecomesACreatedAccountSignedInWithTheDigestOfItsNetworkId) {
     server.answers["/signup/account"] = loopback_server::response(
         200, R"({"signup_uid": 77, "username": "amy", "first_name": "Amy", "last_name": "Lee"})");
+    server.answers["/account"] = loopback_server::response(
+        200, R"({"user_id": 77, "username": "amy", "first_name": "Amy Lee", "current_tips": 12.5})");
     handle<_module_login> overlay(login);
     touch_google();
     profile("g-5150");
     EXPECT_NE(login->loading(), nullptr);
     EXPECT_EQ(_config::_LOGINMODE(), id::SOCIALNETWORK);
     settle();
-    int creations = 0;
-    for (const auto& r : server.received)
+    settle();
+    int creations = 0, sign_ins = 0;
+    for (const auto& r : server.received) {
         if (r.target.startsWith("/signup/account")) {
             ++creations;
             EXPECT_EQ(r.method, "POST");
+        } else if (r.target.startsWith("/account")) {
+            ++sign_ins;
+            EXPECT_EQ(r.headers.value("korvel-ws-authorization"), "amy:" + md5_hex("g-5150").toUtf8());
         }
+    }
     EXPECT_EQ(creations, 1);
+    EXPECT_EQ(sign_ins, 1) << "a social sign-in ends with the ordinary sign-in call";
     const sql_result row = _db_manager::getInstance().take(
         QStringLiteral("SELECT _id, _username, _email, _firstname, _password, _mode, _logued FROM _user"));
     ASSERT_EQ(row.size(), 1);
@@ -88,6 +96,10 @@ TEST_F(social, AProfileBecomesACreatedAccountSignedInWithTheDigestOfItsNetworkId
     EXPECT_EQ(row[0][4].to_text(), md5_hex("g-5150"));
     EXPECT_EQ(row[0][5].to_text(), id::SOCIALNETWORK);
     EXPECT_EQ(row[0][6].to_text(), id::YES);
+    const sql_result score =
+        _db_manager::getInstance().take(QStringLiteral("SELECT _tips FROM _score WHERE _user_id = 77"));
+    ASSERT_EQ(score.size(), 1) << "a first sign-in on the device starts from the service's tips";
+    EXPECT_DOUBLE_EQ(score[0][0].to_double(), 12.5);
     EXPECT_FALSE(overlay);
     EXPECT_EQ(_main_setup::getInstance()._userdata()._username, "amy");
     EXPECT_TRUE(g.screen_as<_module_menues>()->bottom_bar()->visible());

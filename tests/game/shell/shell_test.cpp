@@ -145,9 +145,10 @@ TEST_F(router, AReplacedScreenIsHeardNoMore) {
 }
 
 TEST_F(router, AnIdWithoutAScreenShowsNoneAndTheBackKeyLeadsToTheMainMenu) {
-    s.shell->route(id::SHOW_RANKING);
+    const QString nowhere = QStringLiteral("#_SHOW_NOWHERE");
+    s.shell->route(nowhere);
     EXPECT_EQ(s.shell->screen(), nullptr);
-    EXPECT_EQ(s.shell->actual_screen(), id::SHOW_RANKING);
+    EXPECT_EQ(s.shell->actual_screen(), nowhere);
     EXPECT_TRUE(back());
     EXPECT_EQ(s.shell->actual_screen(), id::SHOW_MAIN_MENU);
     EXPECT_NE(s.shell->screen(), nullptr);
