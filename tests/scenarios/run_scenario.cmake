@@ -1,6 +1,44 @@
 # Plays one driver script and fails when the driver reports a failed command
 # or serves a drink below accuracy 100.
-execute_process(COMMAND ${PLAYER} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE replies RESULT_VARIABLE status)
+#
+# A line "# with: ARGS" gives the driver further arguments. Lines "# restart"
+# split the script: each part is played by a fresh driver on the same stored
+# data, as a player who quits and starts the game again.
+file(STRINGS ${SCRIPT} lines)
+set(extra "")
+set(parts 1)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^# with: (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line STREQUAL "# restart")
+    math(EXPR parts "${parts} + 1")
+  endif()
+endforeach()
+
+if(parts EQUAL 1)
+  execute_process(COMMAND ${PLAYER} ${extra} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE replies RESULT_VARIABLE status)
+else()
+  get_filename_component(name ${SCRIPT} NAME_WE)
+  set(storage ${CMAKE_CURRENT_BINARY_DIR}/scenario_storage/${name})
+  file(REMOVE_RECURSE ${storage})
+  file(MAKE_DIRECTORY ${storage})
+  file(READ ${SCRIPT} text)
+  string(REPLACE "\n# restart\n" ";" chunks "${text}")
+  set(replies "")
+  set(status 0)
+  set(index 0)
+  foreach(chunk IN LISTS chunks)
+    set(part ${storage}/part_${index}.play)
+    file(WRITE ${part} "${chunk}\n")
+    execute_process(COMMAND ${PLAYER} ${extra} --storage ${storage} INPUT_FILE ${part}
+                    OUTPUT_VARIABLE out RESULT_VARIABLE code)
+    string(APPEND replies "${out}")
+    if(NOT code EQUAL 0)
+      set(status ${code})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+endif()
 string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${replies}")
 string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
 if(NOT status EQUAL 0 OR failures OR imperfect)
