@@ -328,6 +328,12 @@ void driver::add_pointer_commands() {
             wait(100);
         }
     };
+    // The opposite of expect, at once: fails while the target is visible.
+    commands_["absent"] = [this](const std::vector<script_arg>& a) {
+        if (a.empty()) return error(QStringLiteral("absent takes a target"));
+        if (node* n = find_target(a[0]); n && shown(n)) return error(QStringLiteral("still seen: %1").arg(a[0].value));
+        return ok();
+    };
 }
 
 void driver::add_report_commands() {

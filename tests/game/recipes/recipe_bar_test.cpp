@@ -1,7 +1,8 @@
 // The recipe book hosted by the bottom bar in the recipe manager, with the
 // game's controller behind it: an edit pressed in the details view fills the
 // working recipe and puts the stored steps into the serving glass; a share
-// leaves the working recipe alone.
+// leaves the working recipe alone. In practice, a new list chosen in the book
+// while orders wait for a glass brings an order of the new list.
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_module_game_ai.h"
@@ -30,6 +31,7 @@ struct bar_with_controller {
         install_recipe_panels();
         auto& catalogue = elements._game_elements();
         ai = make<_module_game_ai>(catalogue, &s.st());
+        ai->_start();
         bar = s.st().add<_bottom_slice_bar_ui>(catalogue._ingredients._items, catalogue._ingredients._shelf);
         // The game view passes the bar's recipe-manager actions to the controller.
         bar->on(ON_RECIPE_MANGER_UPDATE, &s.st(),
@@ -79,6 +81,28 @@ TEST(RecipeBar, AShareFromTheBookKeepsTheWorkingRecipe) {
     EXPECT_TRUE(f.bar->actual_recipe()->_name.isEmpty());
     EXPECT_EQ(f.bar->shared_name(), "Manhattan");
     EXPECT_TRUE(f.glass_items().isEmpty()) << "a share fills a copy, not the serving glass";
+}
+
+TEST(RecipeBar, ANewPracticeListWhileOrdersWaitBringsAnOrderOfIt) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    auto ai = make<_module_game_ai>(elements._game_elements(), &s.st());
+    ai->_start();
+    const auto practise = [&](recipe_id id) {
+        auto e = _customEvent::with(ON_RECIPE_LIST_TO_PRACTICE, _practice_list{{id}});
+        ai->handler_random_list(e);
+    };
+    practise(88);
+    // Every glass gets an order and a further one waits.
+    for (int i = 0; i < 100; ++i) s.wait(100);
+    ASSERT_FALSE(ai->_recipient_manager->stored_recipes().empty());
+    practise(155);
+    for (int i = 0; i < 30; ++i) s.wait(100);
+    bool ordered = false;
+    for (int slot = 2; slot <= 4; ++slot)
+        if (auto* r = ai->_recipient_manager->recipient(slot); r && r->recipe_assigned())
+            ordered = ordered || r->recipe_assigned()->_id == 155;
+    EXPECT_TRUE(ordered);
 }
 
 }  // namespace
