@@ -3,19 +3,23 @@
 #
 # A line "# with: ARGS" gives the driver further arguments. Lines "# restart"
 # split the script: each part is played by a fresh driver on the same stored
-# data, as a player who quits and starts the game again.
+# data, as a player who quits and starts the game again. A line
+# "# stored: QUERY => ANSWER" checks the stored data once the script is over.
 file(STRINGS ${SCRIPT} lines)
 set(extra "")
 set(parts 1)
+set(queries "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^# with: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line STREQUAL "# restart")
     math(EXPR parts "${parts} + 1")
+  elseif(line MATCHES "^# stored: ")
+    list(APPEND queries "${line}")
   endif()
 endforeach()
 
-if(parts EQUAL 1)
+if(parts EQUAL 1 AND NOT queries)
   execute_process(COMMAND ${PLAYER} ${extra} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE replies RESULT_VARIABLE status)
 else()
   get_filename_component(name ${SCRIPT} NAME_WE)
@@ -42,6 +46,14 @@ else()
     math(EXPR index "${index} + 1")
   endforeach()
 endif()
+foreach(query IN LISTS queries)
+  string(REGEX MATCH "^# stored: (.*) => (.*)$" found "${query}")
+  execute_process(COMMAND sqlite3 ${storage}/korvel.db "${CMAKE_MATCH_1}" OUTPUT_VARIABLE answer
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT answer STREQUAL CMAKE_MATCH_2)
+    string(APPEND replies "{\"ok\":false,\"error\":\"stored: ${CMAKE_MATCH_1} gave ${answer}\"}\n")
+  endif()
+endforeach()
 string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${replies}")
 string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
 if(NOT status EQUAL 0 OR failures OR imperfect)
