@@ -5,7 +5,7 @@
 # split the script: each part is played by a fresh driver on the same stored
 # data, as a player who quits and starts the game again. A line
 # "# stored: QUERY => ANSWER" checks the stored data once the script is over.
-file(STRINGS ${SCRIPT} lines)
+file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 set(extra "")
 set(parts 1)
 set(queries "")
