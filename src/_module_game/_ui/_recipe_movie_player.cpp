@@ -304,18 +304,22 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
     const int position = movie_.area_ingredients() ? movie_.area_ingredients()->find_ingredient(item).ing_idx : -1;
     const point at = design(60, position >= 0 && position % 2 == 0 ? 300 : 530);
     after(4, [this, at] { show_click_anim(at, false); });
-    after(5, [this, entry] { movie_.onShowTool(entry); });
-    after(6, [this, entry] {
-        _run_next_recipe_animation();
+    const int at_step = step_;
+    after(5, [this, entry, at_step] {
+        movie_.onShowTool(entry);
         // A piece flies into the recipient shown, and its addition is passed soon after.
         const QString it = entry._item.value_or(QString());
         for (const auto& r : movie_.elements()._ingredients._items)
             if (r && r->_content == it && r->_type == bar::UNIT) {
                 fly_icon(r, {layout::screen_width() / 2.0, 100},
                          {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
+                after(1.5, [this, at_step] {
+                    if (step_ == at_step + 1) _run_next_recipe_animation();
+                });
                 return;
             }
     });
+    after(6, [this] { _run_next_recipe_animation(); });
 }
 
 void _recipe_movie_player::animation_scoop_ice(const _animation_step& e) {

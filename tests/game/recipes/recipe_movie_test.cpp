@@ -98,6 +98,33 @@ TEST(RecipeMovie, TheFingerChoosesTheGlassAndOpensTheBarsOwnMenus) {
     EXPECT_EQ(movie->recipient(2)->type(), "#_COCKTAIL_GLASS");
 }
 
+TEST(RecipeMovie, APieceIsSelectedAddedAndPassedAQuarterSecondLater) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), 88);
+    const auto& script = movie->_animation();
+    int cherry = -1;
+    for (int i = 0; i < int(script.size()); ++i)
+        if (script[std::size_t(i)]._item == "#_CHERRY_GARNISH" && script[std::size_t(i)]._asTool) cherry = i;
+    ASSERT_GT(cherry, 0);
+    auto* player = movie->player();
+    for (int t = 0; t < 2000 && player->_actual_step() < cherry; ++t) {
+        if (auto* box = player->caption_box()) s.press(*box);
+        s.wait(50);
+    }
+    ASSERT_EQ(player->_actual_step(), cherry);
+    ASSERT_NE(player->caption_box(), nullptr) << "the garnish is captioned";
+    s.press(*player->caption_box());
+    double reached_add = -1, passed_add = -1;
+    for (double ms = 50; ms <= 5000 && passed_add < 0; ms += 50) {
+        s.wait(50);
+        if (reached_add < 0 && player->_actual_step() == cherry + 1) reached_add = ms;
+        if (player->_actual_step() == cherry + 2) passed_add = ms;
+    }
+    EXPECT_NEAR(reached_add, 3000, 50);
+    EXPECT_NEAR(passed_add, 3250, 50);
+}
+
 TEST(RecipeMovie, AStirredAndStrainedDrinkEndsStrainedInTheGlass) {
     recipe_stage s(480, 800, id::PRACTICE);
     _module_game_elements elements;
