@@ -217,18 +217,6 @@ void _recipe_movie::redraw_slot(int index) {
         if (auto* r = recipient(index)) area->_update_recipient({r, {bar::ALL}, {}});
 }
 
-int _recipe_movie::shelf_position(const QString& content) const {
-    int id = -1;
-    for (const auto& r : elements_._ingredients._items)
-        if (r && r->_content == content) id = r->_id;
-    for (const auto& [group, shelves] : elements_._ingredients._shelf)
-        for (const auto& [name, shelf] : shelves) {
-            const auto at = std::find(shelf._item_ids.begin(), shelf._item_ids.end(), id);
-            if (at != shelf._item_ids.end()) return int(at - shelf._item_ids.begin());
-        }
-    return -1;
-}
-
 QString _recipe_movie::tool_name() const { return tool_ ? tool_->name() : QString(); }
 
 void _recipe_movie::redraw_tool() {

@@ -62,8 +62,6 @@ public:
     void redraw_tool();
     _tool_view* _ui_actual_tool() const { return tool_.get(); }
     QString tool_name() const;
-    // The ingredient's position on its shelf, or -1 when no shelf holds it.
-    int shelf_position(const QString& content) const;
     _item_recipient_ui* slot_view(int index) const;
     _area_tools_ui* area_tools() const { return area_tools_.get(); }
     _area_ingredients_ui* area_ingredients() const { return area_ingredients_.get(); }
