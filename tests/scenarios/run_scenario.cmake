@@ -4,11 +4,13 @@
 # A line "# with: ARGS" gives the driver further arguments. Lines "# restart"
 # split the script: each part is played by a fresh driver on the same stored
 # data, as a player who quits and starts the game again. A line
-# "# stored: QUERY => ANSWER" checks the stored data once the script is over.
+# "# stored: QUERY => ANSWER" checks the stored data once the script is over,
+# and a line "# imperfect" lets its drinks be served below 100.
 file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 set(extra "")
 set(parts 1)
 set(queries "")
+set(imperfect_allowed FALSE)
 foreach(line IN LISTS lines)
   if(line MATCHES "^# with: (.*)$")
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
@@ -16,6 +18,8 @@ foreach(line IN LISTS lines)
     math(EXPR parts "${parts} + 1")
   elseif(line MATCHES "^# stored: ")
     list(APPEND queries "${line}")
+  elseif(line STREQUAL "# imperfect")
+    set(imperfect_allowed TRUE)
   endif()
 endforeach()
 
@@ -55,7 +59,10 @@ foreach(query IN LISTS queries)
   endif()
 endforeach()
 string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${replies}")
-string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
+set(imperfect "")
+if(NOT imperfect_allowed)
+  string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
+endif()
 if(NOT status EQUAL 0 OR failures OR imperfect)
   message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}\n${imperfect}")
 endif()
