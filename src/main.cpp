@@ -9,9 +9,29 @@
 #include "runtime/display/stage.h"
 #include "runtime/display/window.h"
 
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+// Where the player's saves live: KORVEL_STORAGE_DIR when it is set (a second
+// player on the same machine gives their own), else the user's data folder.
+QString storage_folder() {
+    if (const char* env = std::getenv("KORVEL_STORAGE_DIR"); env && *env)
+        return QDir(QString::fromLocal8Bit(env)).absolutePath();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("korvel"));
+}
+
+}  // namespace
+
 int main() {
     korvel::ensure_gui();
-    korvel::application app;
+    const QString storage = storage_folder();
+    QDir().mkpath(storage);
+    korvel::application app({.seed = std::random_device{}(), .storage_dir = storage});
     korvel::window window(app);
     app.stage().add<korvel::_korvel>();
     korvel::object quit_owner;

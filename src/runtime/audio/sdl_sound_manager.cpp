@@ -20,6 +20,10 @@ constexpr int first_channels = 16;
 int mixer_volume(double v) { return int(std::floor(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5)); }
 
 bool try_open_mixer() {
+    // The game answers its own signals: left to itself, the audio library
+    // would take SIGINT and SIGTERM and turn them into events nobody reads,
+    // and the process could no longer be stopped.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
