@@ -89,7 +89,9 @@ void _recipe_movie_player::anim_open_menues(const QString& content) {
         after(1, [this, sub] { _open_menues(1, sub); });
     }
     const int index = place.ing_idx;
-    after(place.pos.size() > 1 ? 4 : 3, [this, index] { _force_scroll_menu(index); });
+    // The shelf may still be loading: it is tried again until the tool shows at 2.5 s.
+    const int tries = place.pos.size() > 1 ? 2 : 4;
+    after(place.pos.size() > 1 ? 4 : 3, [this, index, tries] { _force_scroll_menu(index, tries); });
 }
 
 void _recipe_movie_player::_open_menues(int level, int index) {
@@ -106,13 +108,17 @@ void _recipe_movie_player::_open_menues(int level, int index) {
     });
 }
 
-void _recipe_movie_player::_force_scroll_menu(int index) {
+void _recipe_movie_player::_force_scroll_menu(int index, int tries) {
     auto* ingredients = movie_.area_ingredients();
     _holder_menu_ui* holder = ingredients ? ingredients->panel_ingredients() : nullptr;
     if (!holder || index < 0 || holder->holder_menues().size() < 2) return;
     auto* shelf = dynamic_cast<_holder_menu_scroll_ui*>(holder->holder_menues()[1]);
-    // Nothing to scroll while the shelf is still waiting for its pictures.
-    if (!shelf || !shelf->scrolls_holders()) return;
+    if (!shelf) return;
+    // A shelf still waiting for its pictures is scrolled once it stands, while its selection runs.
+    if (!shelf->scrolls_holders()) {
+        if (tries > 0) after(0.4, [this, index, tries] { _force_scroll_menu(index, tries - 1); });
+        return;
+    }
     tween::to(shelf->scrolls_holders(), _recipe_movie::SPEED,
               {.x = -shelf->item_x(index), .ease = ease::quint_out, .owner = &movie_});
 }

@@ -56,7 +56,7 @@ private:
     // Opens the ingredient menus down to an ingredient's shelf, as a finger would, and scrolls to it.
     void anim_open_menues(const QString& content);
     void _open_menues(int level, int index);
-    void _force_scroll_menu(int index);
+    void _force_scroll_menu(int index, int tries = 0);
 
     void animation_new_glass(const _animation_step& e);
     void animation_select(const _animation_step& e);
