@@ -278,9 +278,11 @@ void driver::add_pointer_commands() {
     };
     commands_["type"] = [this](const std::vector<script_arg>& a) {
         if (a.empty()) return error(QStringLiteral("type takes a text"));
-        for (const QChar c : a[0].value) {
-            app_->stage().key_down(key::other, QString(c));
-            app_->stage().key_up(key::other, QString(c));
+        // One key per character, an emoji's surrogate pair included.
+        for (const char32_t c : a[0].value.toUcs4()) {
+            const QString typed = QString::fromUcs4(&c, 1);
+            app_->stage().key_down(key::other, typed);
+            app_->stage().key_up(key::other, typed);
         }
         wait(frame_ms);
         return ok();
@@ -327,6 +329,12 @@ void driver::add_pointer_commands() {
             if (auto* net = app_->platform().net.get()) net->wait(5);
             wait(100);
         }
+    };
+    // The opposite of expect, at once: fails while the target is visible.
+    commands_["absent"] = [this](const std::vector<script_arg>& a) {
+        if (a.empty()) return error(QStringLiteral("absent takes a target"));
+        if (node* n = find_target(a[0]); n && shown(n)) return error(QStringLiteral("still seen: %1").arg(a[0].value));
+        return ok();
     };
 }
 

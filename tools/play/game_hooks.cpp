@@ -525,10 +525,8 @@ public:
     std::map<QString, command> commands() override {
         std::map<QString, command> c;
         c["guest"] = guest_command;
-        // The recipe book orders; without its panel the practice list is raised on the bar itself.
-        c["order"] = [this](const std::vector<script_arg>& a, driver& d) {
-            return bottom_bar_panels::current().recipe_book ? order_command(a, d) : order(a, d);
-        };
+        // Orders through the recipe book, as a player would.
+        c["order"] = [](const std::vector<script_arg>& a, driver& d) { return order_command(a, d); };
         c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
         c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
         c["guest"] = guest_command;
@@ -605,25 +603,6 @@ private:
         } catch (const cannot& why) {
             return fail(QString::fromStdString(why.what()));
         }
-    }
-
-    QJsonObject order(const std::vector<script_arg>& a, driver& d) {
-        if (a.empty()) return fail(QStringLiteral("order takes a recipe name"));
-        const auto id = recipe_named(a[0].value);
-        if (!id) return fail(QStringLiteral("no recipe named ") + a[0].value);
-        _main_setup::getInstance()._tutorial_on_start(id::NO);
-        shell_->route(id::SHOW_PRACTICE_MODE);
-        return at_the_bar(d, [&](bartender& hands) {
-            hands.wait_until([&] { return hands.ui().revealed(); }, 5000, QStringLiteral("the bar"));
-            hands.wait(settle_ms);
-            _bottom_slice_bar_ui* bar = hands.ui()._bottom_slice_bar();
-            // The recipe book asks for the practice list on its bar; the bar then closes.
-            dispatch_custom(*bar, ON_RECIPE_LIST_TO_PRACTICE, _practice_list{{*id}});
-            bar->_close_slider();
-            hands.wait_until([&] { return hands.slot_with_order() >= 0; }, 5000, QStringLiteral("the order"));
-            hands.wait(settle_ms);
-            return ok();
-        });
     }
 
     QJsonObject make_command(const std::vector<script_arg>& a, driver& d) {

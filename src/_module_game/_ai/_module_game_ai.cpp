@@ -105,9 +105,13 @@ void _module_game_ai::handler_recipe_manager_action(_customEvent& e) {
     const QString& what = action->_action;
     if (what == bar::EDIT_RECIPE || what == bar::RECIPE_BOOK_SHARE || what == bar::RECIPE_BOOK_SHARE_FACEBOOK ||
         what == bar::RECIPE_BOOK_SHARE_TWITER) {
-        const auto* ref = std::get_if<_recipe_ref>(&action->_params);
-        if (!ref) return;
-        auto recipe = _recipe_manager->_load_recipe_pblic(ref->_id);
+        // The book sends the loaded recipe; older callers send only its id. Either way the
+        // recipe is read afresh, so the glass gets the stored steps and nothing else.
+        std::optional<recipe_id> wanted;
+        if (const auto* ref = std::get_if<_recipe_ref>(&action->_params)) wanted = ref->_id;
+        if (const auto* info = std::get_if<_recipe_info>(&action->_params)) wanted = info->_id;
+        if (!wanted) return;
+        auto recipe = _recipe_manager->_load_recipe_pblic(*wanted);
         if (!recipe) return;
         recipe->_glass_capacity = 0;
         recipe->_glass_shaker_pos = QString();
@@ -127,7 +131,10 @@ void _module_game_ai::handler_recipe_manager_action(_customEvent& e) {
         recipe->_saved = _recipe_manager->_save_recipe(*recipe);
         _tool_manager->clean_mixers();
     } else if (what == bar::DELETE_RECIPE) {
-        if (const auto* ref = std::get_if<_recipe_ref>(&action->_params)) _recipe_manager->_delete_recipe(ref->_id);
+        if (const auto* ref = std::get_if<_recipe_ref>(&action->_params))
+            _recipe_manager->_delete_recipe(ref->_id);
+        else if (const auto* info = std::get_if<_recipe_info>(&action->_params))
+            _recipe_manager->_delete_recipe(info->_id);
     }
 }
 

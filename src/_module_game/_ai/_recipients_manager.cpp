@@ -144,6 +144,8 @@ void _recipients_manager::_handle_recipient_actions(const _recipient_command& co
         return;
     }
     if (action == bar::RESET_DHP) {
+        // Orders still waiting for a glass go with the ones served: a new practice list starts afresh.
+        stored_recipes_.clear();
         for (int id = 2; id <= 4; ++id) {
             auto* slot = recipient(id);
             if (!slot) continue;

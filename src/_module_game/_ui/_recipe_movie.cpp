@@ -5,6 +5,10 @@
 #include "_module_game/_ai/_recipe_records.h"
 #include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_areas/_area_ingredients_ui.h"
+#include "_module_game/_ui/_areas/_area_recipients_ui.h"
+#include "_module_game/_ui/_areas/_area_tools_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
 #include "_module_game/_ui/_recipe_movie_player.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_tools/_bar_tool_views.h"
@@ -27,9 +31,6 @@
 namespace korvel {
 
 namespace {
-// Where the slots stand, in design units: the centres of their bases across, and the bases' top.
-constexpr double SLOT_CENTRES[3] = {90, 240, 380};
-constexpr double BASE_TOP = 190;
 inline const QString CLOSE = QStringLiteral("#_CLOSE");
 
 QString T(const QString& id) { return _language::_get_text(id); }
@@ -67,7 +68,12 @@ _recipient* _recipe_movie::recipient(int index) const {
 }
 
 _item_recipient_ui* _recipe_movie::slot_view(int index) const {
-    return index >= 0 && index < 3 ? slots_[std::size_t(index)].get() : nullptr;
+    return area_recipients_ ? area_recipients_->slot_view(index) : nullptr;
+}
+
+void _recipe_movie::_close_all_menues() {
+    if (auto* r = area_recipients_.get()) r->_close_menues();
+    if (auto* i = area_ingredients_.get()) i->_close_menues();
 }
 
 element_ptr _recipe_movie::slot_record(int index) const {
@@ -103,10 +109,7 @@ void _recipe_movie::_init_screen() {
     title_ = title;
     title->move_to(0, std::floor(5 * screen_height() / 100.0));
 
-    auto* holder = add<_graphics>();
-    tool_holder_ = holder;
-    holder->set_mouse_children(false);
-    build_slots();
+    build_areas();
 
     auto* close = add<_button_regular>(button_specs{._template = id::TEXT_CENTER,
                                                     ._idle = {._bg = {._width = 300,
@@ -140,22 +143,33 @@ void _recipe_movie::_init_screen() {
     _load_recipe();
 }
 
-void _recipe_movie::build_slots() {
-    for (int i = 0; i < 3; ++i) {
-        element_ptr record = slot_record(i);
-        if (!record) continue;
-        record = std::make_shared<_game_element>(*record);
-        record->_id = i;
-        auto* view = add<_item_recipient_ui>(record, false);
-        slots_[std::size_t(i)] = view;
-        view->set_mouse_enabled(false);
-        view->set_mouse_children(false);
-        // A slot stands on its base; its picture arrives later and rises above it.
-        node* base = view->base_recipient() ? view->base_recipient() : view;
-        const rect b = base->bounds_in(this);
-        view->move_to(view->x() + layout::across(SLOT_CENTRES[i]) - (b.x + b.width / 2),
-                      view->y() + layout::down(BASE_TOP) - b.y);
+void _recipe_movie::build_areas() {
+    auto* holder = add<_graphics>();
+    tool_holder_ = holder;
+    auto* ingredients = add<_area_ingredients_ui>(elements_._ingredients._items, elements_._ingredients._shelf);
+    area_ingredients_ = ingredients;
+    auto* tools = add<_area_tools_ui>(elements_._tools._tool_belt._items);
+    area_tools_ = tools;
+    auto* recipients = add<_area_recipients_ui>(elements_._recipients._items);
+    area_recipients_ = recipients;
+    recipients->_create_glasses_menu(
+        _glasses_menu_request{._items = elements_._glasses._items, ._actual_recipient_id = 2});
+    if (auto* menu = recipients->glass_menu()) menu->set_y(screen_height());
+    // The copies are shown, never touched: only the movie's own forced openings pick in them.
+    for (node* n : std::initializer_list<node*>{holder, ingredients, tools, recipients}) {
+        n->set_mouse_enabled(false);
+        n->set_mouse_children(false);
     }
+    // A forced opening in the ingredient menus sends the glasses menu away.
+    ingredients->on(ON_CLICK_MENU_ITEM, this, [this](event&) {
+        if (auto* r = area_recipients_.get()) r->_close_menues();
+    });
+    tools->on(ON_CLICK_MENU_ITEM, this, [this](event&) { _close_all_menues(); });
+    ingredients->set_x(ingredients->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::from_L}));
+    ingredients->set_y(ingredients->_get_converted_pos({._px = QStringLiteral("18%"), ._bound = id::from_T}));
+    tools->set_x(tools->_get_converted_pos({._px = QStringLiteral("0%"), ._bound = id::from_R}));
+    tools->set_y(tools->_get_converted_pos({._px = QStringLiteral("18%"), ._bound = id::from_T}));
+    recipients->move_to(0, 0);
 }
 
 void _recipe_movie::_load_recipe() {
@@ -178,9 +192,7 @@ void _recipe_movie::_set_as_actual_recipient(int index) {
     _recipient* r = recipient(index);
     if (!r) return;
     actual_ = index;
-    for (int i = 0; i < 3; ++i)
-        if (auto* v = slot_view(i)) v->_activate(i == index);
-    if (auto* v = slot_view(index)) v->_update({r, {bar::ALL, bar::NEW_ACTUAL_RECIPIENT}, {}});
+    if (auto* area = area_recipients_.get()) area->_update_recipient({r, {bar::ALL, bar::NEW_ACTUAL_RECIPIENT}, {}});
 }
 
 bool _recipe_movie::add_glass(const QString& glass_type) {
@@ -201,20 +213,8 @@ bool _recipe_movie::add_glass(const QString& glass_type) {
 }
 
 void _recipe_movie::redraw_slot(int index) {
-    if (auto* v = slot_view(index))
-        if (auto* r = recipient(index)) v->_update({r, {bar::ALL}, {}});
-}
-
-int _recipe_movie::shelf_position(const QString& content) const {
-    int id = -1;
-    for (const auto& r : elements_._ingredients._items)
-        if (r && r->_content == content) id = r->_id;
-    for (const auto& [group, shelves] : elements_._ingredients._shelf)
-        for (const auto& [name, shelf] : shelves) {
-            const auto at = std::find(shelf._item_ids.begin(), shelf._item_ids.end(), id);
-            if (at != shelf._item_ids.end()) return int(at - shelf._item_ids.begin());
-        }
-    return -1;
+    if (auto* area = area_recipients_.get())
+        if (auto* r = recipient(index)) area->_update_recipient({r, {bar::ALL}, {}});
 }
 
 QString _recipe_movie::tool_name() const { return tool_ ? tool_->name() : QString(); }
@@ -245,6 +245,7 @@ void _recipe_movie::onShowTool(const _animation_step& entry) {
             _set_as_actual_recipient(2);
         return;
     }
+    _close_all_menues();
     const auto& ingredients = elements_._ingredients._items;
     const auto& belt = elements_._tools._tool_belt._items;
     const auto& slots = elements_._recipients._items;
@@ -359,6 +360,11 @@ void _recipe_movie::on_destroy() {
         if (r) r->destroy();
     if (auto* c = close_.get()) c->off_owner(this);
     if (auto* b = backdrop_.get()) b->off_owner(this);
+    for (node* area : std::initializer_list<node*>{area_ingredients_.get(), area_tools_.get(), area_recipients_.get()})
+        if (area) {
+            area->off_owner(this);
+            area->destroy();
+        }
     _graphics::on_destroy();
 }
 

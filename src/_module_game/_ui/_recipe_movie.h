@@ -1,11 +1,13 @@
 #pragma once
 // The recipe demonstration: one stored recipe made on a bar of its own over
-// the game. It builds a dark stage with the recipe's name, the mixing glass,
-// the blender and the serving glass as slots, a current-tool view and a close
-// button, turns the recipe into a script (_recipe_movie_script) and plays it
-// entry by entry (_recipe_movie_player): click marks show where a finger
-// would touch, tool views animate, content moves between the movie's own
-// logic recipients, and captions wait for a tap.
+// the game. It builds a dark stage with the recipe's name, its own copies of
+// the bar's tool belt, ingredient menus and recipient slots (with the glasses
+// menu), a current-tool view and a close button, turns the recipe into a
+// script (_recipe_movie_script) and plays it entry by entry
+// (_recipe_movie_player): click marks show where a finger would touch, the
+// ingredient menus are opened as a finger would open them, tool views
+// animate, content moves between the movie's own logic recipients, and
+// captions wait for a tap. The area copies take no touches.
 //
 // The movie never talks to the game's controller and keeps nothing once it
 // is destroyed; its logic recipients, sounds and timed calls end with it. The
@@ -22,6 +24,9 @@
 
 namespace korvel {
 
+class _area_ingredients_ui;
+class _area_recipients_ui;
+class _area_tools_ui;
 class _button_regular;
 class _item_recipient_ui;
 class _recipe_movie_player;
@@ -57,9 +62,12 @@ public:
     void redraw_tool();
     _tool_view* _ui_actual_tool() const { return tool_.get(); }
     QString tool_name() const;
-    // The ingredient's position on its shelf, or -1 when no shelf holds it.
-    int shelf_position(const QString& content) const;
     _item_recipient_ui* slot_view(int index) const;
+    _area_tools_ui* area_tools() const { return area_tools_.get(); }
+    _area_ingredients_ui* area_ingredients() const { return area_ingredients_.get(); }
+    _area_recipients_ui* area_recipients() const { return area_recipients_.get(); }
+    // Closes the glasses menu and the ingredient menus of the copies.
+    void _close_all_menues();
     _button_regular* close_button() const { return close_.get(); }
     _recipe_movie_player* player() const { return player_.get(); }
     _textfield* title() const { return title_.get(); }
@@ -72,7 +80,7 @@ protected:
 
 private:
     void _init_screen();
-    void build_slots();
+    void build_areas();
     void _load_recipe();
     void _show_actual_tool(const element_ptr& record);
     void _remove_actual_tool();
@@ -87,7 +95,9 @@ private:
     int actual_ = -1;
     handle<_graphics> backdrop_, tool_holder_;
     handle<_textfield> title_;
-    std::array<handle<_item_recipient_ui>, 3> slots_;
+    handle<_area_tools_ui> area_tools_;
+    handle<_area_ingredients_ui> area_ingredients_;
+    handle<_area_recipients_ui> area_recipients_;
     handle<_tool_view> tool_;
     handle<_button_regular> close_;
     own<_recipe_movie_player> player_;

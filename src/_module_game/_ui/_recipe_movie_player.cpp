@@ -2,7 +2,13 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_areas/_area_ingredients_ui.h"
+#include "_module_game/_ui/_areas/_area_recipients_ui.h"
+#include "_module_game/_ui/_areas/_area_tools_ui.h"
 #include "_module_game/_ui/_areas/_curve_text_icon_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_scroll_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_ui.h"
 #include "_module_game/_ui/_recipe_movie.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
@@ -15,6 +21,7 @@
 #include "runtime/text/casing.h"
 #include "runtime/text/text_field.h"
 #include "studio/_components/_scrollList/_list_layout.h"
+#include "studio/_components/_scrollList/_scroll_action.h"
 #include "studio/_components/_textfield.h"
 
 namespace korvel {
@@ -22,8 +29,8 @@ namespace korvel {
 namespace {
 inline const QString NEW_GLASS = QStringLiteral("#_NEW_GLASS");
 inline const QString SELECT = QStringLiteral("#_SELECT");
-// Where the tool belt's items stand on the movie's stage, in design units.
-constexpr double BELT_X = 445, BELT_TOP = 250, BELT_PITCH = 62;
+// The ice bucket's button in the ingredient column.
+constexpr int ICE_BUTTON = 4;
 constexpr rgb CAPTION_INK = 0x3A2418;
 }  // namespace
 
@@ -53,7 +60,67 @@ point _recipe_movie_player::top_centre_of_slot(int index) const {
 point _recipe_movie_player::tool_centre() const { return centre_of(movie_._ui_actual_tool()); }
 
 point _recipe_movie_player::belt_point(int item) const {
-    return {double(layout::across(BELT_X)), double(layout::down(BELT_TOP + item * BELT_PITCH))};
+    auto* tools = movie_.area_tools();
+    auto* holder = tools ? tools->panel_tool_belt() : nullptr;
+    if (!holder || holder->holder_menues().empty()) return {};
+    return item_centre(holder->holder_menues().front(), item);
+}
+
+point _recipe_movie_player::item_centre(const _menu_panel* panel, int item) const {
+    if (!panel || item < 0 || item >= int(panel->ui_items().size())) return {};
+    return centre_of(panel->ui_items()[std::size_t(item)]);
+}
+
+point _recipe_movie_player::ice_point() const {
+    auto* ingredients = movie_.area_ingredients();
+    auto* holder = ingredients ? ingredients->panel_ingredients() : nullptr;
+    if (!holder || holder->holder_menues().empty()) return {};
+    return item_centre(holder->holder_menues().front(), ICE_BUTTON);
+}
+
+void _recipe_movie_player::anim_open_menues(const QString& content) {
+    auto* ingredients = movie_.area_ingredients();
+    if (!ingredients) return;
+    const ingredient_place place = ingredients->find_ingredient(content);
+    if (place.pos.empty()) return;
+    _open_menues(0, place.pos[0]);
+    if (place.pos.size() > 1) {
+        const int sub = place.pos[1];
+        after(1, [this, sub] { _open_menues(1, sub); });
+    }
+    const int index = place.ing_idx;
+    // The shelf may still be loading: it is tried again until the tool shows at 2.5 s.
+    const int tries = place.pos.size() > 1 ? 2 : 4;
+    after(place.pos.size() > 1 ? 4 : 3, [this, index, tries] { _force_scroll_menu(index, tries); });
+}
+
+void _recipe_movie_player::_open_menues(int level, int index) {
+    auto* ingredients = movie_.area_ingredients();
+    _holder_menu_ui* holder = ingredients ? ingredients->panel_ingredients() : nullptr;
+    if (!holder || int(holder->holder_menues().size()) <= level) return;
+    _menu_panel* panel = holder->holder_menues()[std::size_t(level)];
+    if (index < 0 || index >= int(panel->ui_items().size())) return;
+    show_click_anim(item_centre(panel, index), false);
+    const handle<_menu_button> button(panel->ui_items()[std::size_t(index)]);
+    const handle<_holder_menu_ui> held(holder);
+    after(0.5, [held, button] {
+        if (held && button) held->_force_open_menu(button.get());
+    });
+}
+
+void _recipe_movie_player::_force_scroll_menu(int index, int tries) {
+    auto* ingredients = movie_.area_ingredients();
+    _holder_menu_ui* holder = ingredients ? ingredients->panel_ingredients() : nullptr;
+    if (!holder || index < 0 || holder->holder_menues().size() < 2) return;
+    auto* shelf = dynamic_cast<_holder_menu_scroll_ui*>(holder->holder_menues()[1]);
+    if (!shelf) return;
+    // A shelf still waiting for its pictures is scrolled once it stands, while its selection runs.
+    if (!shelf->scrolls_holders()) {
+        if (tries > 0) after(0.4, [this, index, tries] { _force_scroll_menu(index, tries - 1); });
+        return;
+    }
+    tween::to(shelf->scrolls_holders(), _recipe_movie::SPEED,
+              {.x = -shelf->item_x(index), .ease = ease::quint_out, .owner = &movie_});
 }
 
 void _recipe_movie_player::_run_recipe_animations(int index) {
@@ -160,9 +227,32 @@ void _recipe_movie_player::remove_anim_click() {
 }
 
 void _recipe_movie_player::animation_new_glass(const _animation_step& e) {
-    after(1, [this] { show_click_anim(top_centre_of_slot(2), false); });
-    after(5, [this] { remove_anim_click(); });
+    after(1, [this] { show_click_anim(centre_of(movie_.slot_view(2)), false); });
+    after(2, [this] {
+        if (auto* area = movie_.area_recipients())
+            area->_show_glasses_menu({._items = movie_.elements()._glasses._items, ._actual_recipient_id = 2});
+    });
     const QString glass = e._item.value_or(QString());
+    after(3, [this, glass] {
+        // The glass is found by its place in the menu, whatever its id.
+        auto* area = movie_.area_recipients();
+        auto* menu = area ? area->glass_menu() : nullptr;
+        if (!menu) return;
+        const auto& buttons = menu->ui_items();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const element_ptr record = buttons[i]->btn_element_properties();
+            if (!record || record->_type != glass) continue;
+            const handle<_menu_button> button(buttons[i]);
+            after(1, [this, button] {
+                if (button) show_click_anim(centre_of(button.get()), false);
+            });
+            return;
+        }
+    });
+    after(5, [this] {
+        remove_anim_click();
+        movie_._close_all_menues();
+    });
     after(6, [this, glass] {
         if (!movie_.add_glass(glass)) {
             // A recipe in a glass the bar does not stock: straight to the end.
@@ -205,7 +295,7 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
         return;
     }
     if (item == id::ICE || item == bar::MIXING_GLASS || item == bar::BLENDER || item == id::GLASS) {
-        const point at = item == id::ICE             ? belt_point(-1)
+        const point at = item == id::ICE             ? ice_point()
                          : item == bar::MIXING_GLASS ? top_centre_of_slot(0)
                          : item == bar::BLENDER      ? top_centre_of_slot(1)
                                                      : top_centre_of_slot(2);
@@ -216,21 +306,26 @@ void _recipe_movie_player::animation_select(const _animation_step& e) {
     }
     // An ingredient (or anything else): the finger goes to the shelves, then the tool shows.
     // The upper row of a shelf holds the even positions; what no shelf holds counts as odd.
-    const int position = movie_.shelf_position(item);
+    anim_open_menues(item);
+    const int position = movie_.area_ingredients() ? movie_.area_ingredients()->find_ingredient(item).ing_idx : -1;
     const point at = design(60, position >= 0 && position % 2 == 0 ? 300 : 530);
     after(4, [this, at] { show_click_anim(at, false); });
-    after(5, [this, entry] { movie_.onShowTool(entry); });
-    after(6, [this, entry] {
-        _run_next_recipe_animation();
+    const int at_step = step_;
+    after(5, [this, entry, at_step] {
+        movie_.onShowTool(entry);
         // A piece flies into the recipient shown, and its addition is passed soon after.
         const QString it = entry._item.value_or(QString());
         for (const auto& r : movie_.elements()._ingredients._items)
             if (r && r->_content == it && r->_type == bar::UNIT) {
                 fly_icon(r, {layout::screen_width() / 2.0, 100},
                          {layout::screen_width() / 2.0, layout::screen_height() / 2.0});
+                after(1.5, [this, at_step] {
+                    if (step_ == at_step + 1) _run_next_recipe_animation();
+                });
                 return;
             }
     });
+    after(6, [this] { _run_next_recipe_animation(); });
 }
 
 void _recipe_movie_player::animation_scoop_ice(const _animation_step& e) {

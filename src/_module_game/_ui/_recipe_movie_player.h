@@ -51,6 +51,12 @@ private:
     point top_centre_of_slot(int index) const;
     point tool_centre() const;
     point belt_point(int item) const;
+    point item_centre(const class _menu_panel* panel, int item) const;
+    point ice_point() const;
+    // Opens the ingredient menus down to an ingredient's shelf, as a finger would, and scrolls to it.
+    void anim_open_menues(const QString& content);
+    void _open_menues(int level, int index);
+    void _force_scroll_menu(int index, int tries = 0);
 
     void animation_new_glass(const _animation_step& e);
     void animation_select(const _animation_step& e);

@@ -422,12 +422,20 @@ bool text_field::take_key(const key_event& e) {
         to = std::clamp(to, 0, int(text_.size()));
         set_selection(shift ? anchor_ : to, to);
     };
+    // One step is one character: the two halves of a surrogate pair (an emoji) go together.
+    const auto before = [this](int at) {
+        return at >= 2 && text_[at - 1].isLowSurrogate() && text_[at - 2].isHighSurrogate() ? at - 2 : at - 1;
+    };
+    const auto after = [this](int at) {
+        return at + 1 < int(text_.size()) && text_[at].isHighSurrogate() && text_[at + 1].isLowSurrogate() ? at + 2
+                                                                                                           : at + 1;
+    };
     switch (e.which()) {
         case key::left:
-            move(!shift && anchor_ != caret_ ? selection_begin() : caret_ - 1);
+            move(!shift && anchor_ != caret_ ? selection_begin() : before(caret_));
             return true;
         case key::right:
-            move(!shift && anchor_ != caret_ ? selection_end() : caret_ + 1);
+            move(!shift && anchor_ != caret_ ? selection_end() : after(caret_));
             return true;
         case key::home:
             move(0);
@@ -436,7 +444,7 @@ bool text_field::take_key(const key_event& e) {
             move(int(text_.size()));
             return true;
         case key::backspace:
-            if (anchor_ == caret_ && caret_ > 0) anchor_ = caret_ - 1;
+            if (anchor_ == caret_ && caret_ > 0) anchor_ = before(caret_);
             if (anchor_ != caret_) {
                 text_.remove(selection_begin(), selection_end() - selection_begin());
                 caret_ = anchor_ = selection_begin();
@@ -444,7 +452,7 @@ bool text_field::take_key(const key_event& e) {
             }
             return true;
         case key::del:
-            if (anchor_ == caret_ && caret_ < int(text_.size())) anchor_ = caret_ + 1;
+            if (anchor_ == caret_ && caret_ < int(text_.size())) anchor_ = after(caret_);
             if (anchor_ != caret_) {
                 const int a = selection_begin();
                 text_.remove(a, selection_end() - a);
@@ -459,7 +467,7 @@ bool text_field::take_key(const key_event& e) {
         default:
             break;
     }
-    if (!e.text().isEmpty() && e.text()[0].isPrint()) {
+    if (!e.text().isEmpty() && QChar::isPrint(e.text().toUcs4().value(0))) {
         type(e.text());
         return true;
     }

@@ -4,11 +4,17 @@
 
 #include "_module_game/_ai/_module_game_elements.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_areas/_area_ingredients_ui.h"
+#include "_module_game/_ui/_areas/_area_recipients_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_scroll_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_ui.h"
 #include "_module_game/_ui/_recipe_movie.h"
 #include "_module_game/_ui/_recipe_movie_player.h"
 #include "game/recipes/recipe_fixture.h"
 #include "runtime/motion/tween.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_scrollList/_scroll_action.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_language.h"
 
@@ -53,6 +59,70 @@ TEST(RecipeMovie, EveryShippedRecipePlaysToItsClosingCaption) {
         s.wait(20);
     }
     EXPECT_TRUE(stalled.isEmpty()) << stalled.join("\n").toStdString();
+}
+
+TEST(RecipeMovie, TheFingerChoosesTheGlassAndOpensTheBarsOwnMenus) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), 88);
+    auto* glasses = movie->area_recipients()->glass_menu();
+    auto* menus = movie->area_ingredients()->panel_ingredients();
+    ASSERT_NE(glasses, nullptr);
+    ASSERT_NE(menus, nullptr);
+    const auto mark_on = [&](const node& n) {
+        auto* mark = movie->player()->click_mark();
+        if (!mark) return false;
+        const rect b = n.bounds_in(nullptr);
+        const point m = mark->local_to_global({0, 0});
+        return m.x >= b.x && m.x <= b.x + b.width && m.y >= b.y && m.y <= b.y + b.height;
+    };
+    bool menu_in = false, finger_on_glass = false, shelf_open = false, shelf_scrolled = false;
+    for (int t = 0; t < 600 && movie->player()->_actual_step() < 8; ++t) {
+        if (auto* box = movie->player()->caption_box()) s.press(*box);
+        s.wait(100);
+        menu_in = menu_in || std::abs(glasses->y() - movie->area_recipients()->glass_menu_shown_y()) < 1;
+        for (auto* b : glasses->ui_items())
+            if (b->btn_element_properties()->_type == "#_COCKTAIL_GLASS" && mark_on(*b)) finger_on_glass = true;
+        const auto& open = menus->holder_menues();
+        if (open.size() >= 2)
+            if (auto* shelf = dynamic_cast<_holder_menu_scroll_ui*>(open[1])) {
+                shelf_open = true;
+                shelf_scrolled = shelf_scrolled || (shelf->scrolls_holders() && shelf->scrolls_holders()->x() < 0);
+            }
+    }
+    EXPECT_TRUE(menu_in) << "the glasses menu slides in for the glass choice";
+    EXPECT_TRUE(finger_on_glass) << "the mark falls on the recipe's glass in the menu";
+    EXPECT_TRUE(shelf_open) << "the whiskey's shelf is opened through the menus";
+    EXPECT_TRUE(shelf_scrolled) << "the shelf scrolls to the whiskey's column";
+    ASSERT_NE(movie->recipient(2), nullptr);
+    EXPECT_EQ(movie->recipient(2)->type(), "#_COCKTAIL_GLASS");
+}
+
+TEST(RecipeMovie, APieceIsSelectedAddedAndPassedAQuarterSecondLater) {
+    recipe_stage s(480, 800, id::PRACTICE);
+    _module_game_elements elements;
+    auto* movie = s.st().add<_recipe_movie>(elements._game_elements(), 88);
+    const auto& script = movie->_animation();
+    int cherry = -1;
+    for (int i = 0; i < int(script.size()); ++i)
+        if (script[std::size_t(i)]._item == "#_CHERRY_GARNISH" && script[std::size_t(i)]._asTool) cherry = i;
+    ASSERT_GT(cherry, 0);
+    auto* player = movie->player();
+    for (int t = 0; t < 2000 && player->_actual_step() < cherry; ++t) {
+        if (auto* box = player->caption_box()) s.press(*box);
+        s.wait(50);
+    }
+    ASSERT_EQ(player->_actual_step(), cherry);
+    ASSERT_NE(player->caption_box(), nullptr) << "the garnish is captioned";
+    s.press(*player->caption_box());
+    double reached_add = -1, passed_add = -1;
+    for (double ms = 50; ms <= 5000 && passed_add < 0; ms += 50) {
+        s.wait(50);
+        if (reached_add < 0 && player->_actual_step() == cherry + 1) reached_add = ms;
+        if (player->_actual_step() == cherry + 2) passed_add = ms;
+    }
+    EXPECT_NEAR(reached_add, 3000, 50);
+    EXPECT_NEAR(passed_add, 3250, 50);
 }
 
 TEST(RecipeMovie, AStirredAndStrainedDrinkEndsStrainedInTheGlass) {

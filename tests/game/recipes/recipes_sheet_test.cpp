@@ -18,6 +18,7 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_scrollList/ScrollList.h"
 #include "studio/_components/_scrollList/_scroll_list.h"
+#include "studio/_components/_textfield.h"
 
 #include <functional>
 
@@ -83,14 +84,16 @@ struct shot_maker {
         shade->fill(0x000000, 0.35);
         shade->draw_rect(0, 0, w, h);
     }
-    // Puts a panel where the open bottom bar hosts it and writes the stage.
+    // Puts a panel where the open bottom bar hosts it and writes the stage. A
+    // panel that keeps closed menus out of sight is measured by its frame.
     template <class T>
-    T* take(const QString& name, T* panel, const std::function<void(T*)>& then = {}) {
+    T* take(const QString& name, T* panel, const std::function<void(T*)>& then = {},
+            const std::function<node*(T*)>& frame = {}) {
         panel->set_y(std::floor(h * 0.3));
         s.wait(800);
         if (then) then(panel);
         s.wait(1200);
-        const rect b = panel->bounds_in(nullptr);
+        const rect b = (frame ? frame(panel) : panel)->bounds_in(nullptr);
         // Scrolled content may lie below the window; nothing may stick out at the sides.
         if (b.x < -1 || b.x + b.width > w + 1) off_screen << name;
         const QString dir = qEnvironmentVariable("KORVEL_SHOTS");
@@ -143,17 +146,22 @@ TEST(RecipesSheet, EveryPanelInBothLanguagesAndUnitsAtBothSizes) {
                                    [&](_recipe_editor* e) { s.press(*e->steps()->lines()[1].priority); });
             m.clear();
             _module_game_elements elements;
-            m.take<_recipe_movie>("movie-caption", s.st().add<_recipe_movie>(elements._game_elements(), 88),
-                                  [](_recipe_movie* movie) { movie->set_y(0); });
+            // The demonstration's bar keeps its closed menus beside the screen, as the game's bar does.
+            const auto movie_frame = [](_recipe_movie* movie) -> node* { return movie->title()->parent(); };
+            m.take<_recipe_movie>(
+                "movie-caption", s.st().add<_recipe_movie>(elements._game_elements(), 88),
+                [](_recipe_movie* movie) { movie->set_y(0); }, movie_frame);
             m.clear();
-            m.take<_recipe_movie>("movie-playing", s.st().add<_recipe_movie>(elements._game_elements(), 88),
-                                  [&](_recipe_movie* movie) {
-                                      movie->set_y(0);
-                                      for (int i = 0; i < 40 && movie->player()->_actual_step() < 9; ++i) {
-                                          if (auto* box = movie->player()->caption_box()) s.press(*box);
-                                          s.wait(500);
-                                      }
-                                  });
+            m.take<_recipe_movie>(
+                "movie-playing", s.st().add<_recipe_movie>(elements._game_elements(), 88),
+                [&](_recipe_movie* movie) {
+                    movie->set_y(0);
+                    for (int i = 0; i < 40 && movie->player()->_actual_step() < 9; ++i) {
+                        if (auto* box = movie->player()->caption_box()) s.press(*box);
+                        s.wait(500);
+                    }
+                },
+                movie_frame);
             m.clear();
             EXPECT_TRUE(m.off_screen.isEmpty()) << m.off_screen.join(", ").toStdString();
         }

@@ -137,6 +137,25 @@ TEST_F(TextTest, EditingWithCaretSelectionLimitsAndPassword) {
     EXPECT_EQ(f->text(), QString::fromUtf8("aZ12!ñ"));
 }
 
+TEST_F(TextTest, AnEmojiIsTypedAndErasedWhole) {
+    auto* f = field("");
+    f->set_box(200, 30);
+    f->set_editable(true);
+    app.stage().click_at({10, 10});
+    ASSERT_TRUE(f->focused());
+    const QString drink = QString::fromUtf8("🍹");
+    for (const QString& k : {QString("a"), drink, QString("b")}) app.stage().key_down(key::other, k);
+    EXPECT_EQ(f->text(), "a" + drink + "b");
+    app.stage().key_down(key::left);
+    app.stage().key_down(key::left);
+    EXPECT_EQ(f->caret(), 1) << "the caret steps over the emoji in one go";
+    app.stage().key_down(key::del);
+    EXPECT_EQ(f->text(), "ab");
+    f->type(drink);
+    app.stage().key_down(key::backspace);
+    EXPECT_EQ(f->text(), "ab") << "no half of it is left behind";
+}
+
 TEST_F(TextTest, MissingFontIsListedOnceAndTextStillLaysOut) {
     auto* a = field("uno");
     a->set_font("no_such_font");

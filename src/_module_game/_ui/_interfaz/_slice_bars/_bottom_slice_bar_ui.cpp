@@ -328,24 +328,28 @@ void _bottom_slice_bar_ui::recipe_manager_from_panel(event& e) {
     auto& received = static_cast<_customEvent&>(e);
     const auto* action = received.params_if<_recipe_manager_action>();
     if (action && _actual_recipe_) {
+        // The book sends the loaded recipe, older callers only its id.
+        std::optional<recipe_id> row;
+        if (const auto* ref = std::get_if<_recipe_ref>(&action->_params)) row = ref->_id;
+        const auto* info = std::get_if<_recipe_info>(&action->_params);
+        if (info) row = info->_id;
         if (action->_action == bar::EDIT_RECIPE) {
-            if (const auto* row = std::get_if<_recipe_ref>(&action->_params)) {
-                const stored_recipe stored = recipe_row(row->_id);
-                _actual_recipe_->_id = row->_id;
-                _actual_recipe_->_name = stored.name;
-                _actual_recipe_->_instructions = stored.instructions;
+            if (row) {
+                const stored_recipe stored = recipe_row(*row);
+                _actual_recipe_->_id = *row;
+                _actual_recipe_->_name = info ? info->_name : stored.name;
+                _actual_recipe_->_instructions = info ? info->_instructions : stored.instructions;
                 _actual_recipe_->_level = stored.level;
             }
             recipe_action_ = bar::EDIT_RECIPE;
             _close_slider();
         } else if (action->_action == bar::RECIPE_BOOK_SHARE) {
             // A share keeps its name apart: the working recipe is not touched.
-            if (const auto* row = std::get_if<_recipe_ref>(&action->_params)) shared_name_ = recipe_row(row->_id).name;
+            if (row) shared_name_ = info ? info->_name : recipe_row(*row).name;
             _close_slider();
         } else if (action->_action == bar::DELETE_RECIPE) {
             // The recipe being edited is gone: a later save makes a new one.
-            const auto* row = std::get_if<_recipe_ref>(&action->_params);
-            if (row && _actual_recipe_->_id == row->_id) _actual_recipe_->_id.reset();
+            if (row && _actual_recipe_->_id == *row) _actual_recipe_->_id.reset();
             _close_slider();
         }
     }
