@@ -7,7 +7,9 @@
 #include "_module_online/_h2h_lobby_user_item.h"
 #include "_module_online/_h2h_screen.h"
 #include "runtime/core/application.h"
+#include "runtime/core/platform.h"
 #include "runtime/display/stage.h"
+#include "runtime/net/http.h"
 #include "studio/_components/_scrollList/_scroll_list.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
@@ -17,6 +19,8 @@
 
 namespace korvel::play {
 namespace {
+
+constexpr double wait_limit_ms = 15000;
 
 QJsonArray rows_of(_scroll_list* list) {
     QJsonArray rows;
@@ -44,9 +48,28 @@ struct start_counter : node {
 
 }  // namespace
 
-QJsonObject h2h_command(const std::vector<script_arg>&, driver& d) {
+QJsonObject h2h_command(const std::vector<script_arg>& args, driver& d) {
     static handle<start_counter> counter;
     if (!counter) counter = d.app().stage().add<start_counter>();
+    if (!args.empty()) {
+        // Waits, letting the server's messages arrive, until this process has
+        // heard that many match starts ("starts N") or counted that many of
+        // the opponent's deliveries in the match ("delivered N").
+        const bool starts = args[0].value == QLatin1String("starts");
+        if ((!starts && args[0].value != QLatin1String("delivered")) || args.size() < 2 || !args[1].number())
+            return QJsonObject{{"ok", false}, {"error", "h2h takes starts N or delivered N"}};
+        const int wanted = int(*args[1].number());
+        const auto heard = [&] {
+            return starts ? counter->starts : int(_game_stats::getInstance()._h2h_tips_opponent_arr().size());
+        };
+        const double until = d.app().time().now() + wait_limit_ms;
+        while (heard() < wanted) {
+            if (d.app().time().now() >= until)
+                return QJsonObject{{"ok", false}, {"error", QStringLiteral("only %1 heard").arg(heard())}};
+            d.let_traffic_arrive(5);
+            d.wait(100);
+        }
+    }
     QJsonObject reply{{"ok", true}, {"starts", counter ? counter->starts : 0}};
     auto* shell = d.app().stage().child_as<_korvel>(QStringLiteral("_korvel"));
     if (!shell) return QJsonObject{{"ok", false}, {"error", "the game is not running"}};
