@@ -3,6 +3,7 @@
 #include "_korvel.h"
 #include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_module_game.h"
+#include "_module_general/_main_setup/_main_setup.h"
 #include "_module_online/_h2h_lobby.h"
 #include "_module_online/_h2h_lobby_user_item.h"
 #include "_module_online/_h2h_screen.h"
@@ -74,6 +75,8 @@ QJsonObject h2h_command(const std::vector<script_arg>& args, driver& d) {
     auto* shell = d.app().stage().child_as<_korvel>(QStringLiteral("_korvel"));
     if (!shell) return QJsonObject{{"ok", false}, {"error", "the game is not running"}};
     reply["screen"] = shell->actual_screen();
+    const _current_user& user = _main_setup::getInstance()._userdata();
+    if (!user.is_guest()) reply["user"] = user._username;
     const _mpx_manager& m = _mpx_manager::getInstance();
     if (m.player()) reply["player"] = m.player()->_name;
     if (m.opponent()) reply["opponent"] = m.opponent()->_name;

@@ -83,9 +83,11 @@ public:
              {QStringLiteral("tutorials off"), QStringLiteral("expect \"SIGN IN\""), QStringLiteral("wait 2500"),
               QStringLiteral("tap \"SIGN IN\""), QStringLiteral("wait 2500"), QStringLiteral("tap \"USER NAME\""),
               QStringLiteral("type \"%1\"").arg(name_), QStringLiteral("tap 240 249"),
-              QStringLiteral("type \"%1\"").arg(password), QStringLiteral("tap \"LOG IN\""),
-              QStringLiteral("expect \"PLAY\"")})
+              QStringLiteral("type \"%1\"").arg(password), QStringLiteral("tap \"LOG IN\"")})
             must(line);
+        // The menu shows behind the overlay at once; the account takes a web call.
+        for (int i = 0; i < 40 && state().value("user").toString() != name_; ++i) must("wait 250");
+        ASSERT_EQ(state().value("user").toString(), name_);
     }
     void open_lobby() {
         must("route \"#_SHOW_HEAD2HEAD_MODE\"");
