@@ -10,6 +10,7 @@
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "_module_general/_ui_componets/_tutorial_ui.h"
 #include "_module_online/_account_routes.h"
+#include "_module_online/_h2h_screen.h"
 #include "_module_screen_menues/_module_menues.h"
 #include "_module_screen_menues/_module_welcome.h"
 #include "_module_setup/_speed_rack/_module_setup_speed_rack.h"
@@ -66,6 +67,8 @@ route_table& route_table::current() {
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_setup_speed_rack>()); });
     enter(id::SHOW_BONUS_ROUND,
           [](const _change_screen_request&) { return own<_screen_holder>(make<_module_bonus_round>()); });
+    enter(id::SHOW_HEAD2HEAD_MODE,
+          [](const _change_screen_request&) { return own<_screen_holder>(make<_module_head2head>()); });
     if (!table.screens[id::SHOW_CAREER_MODE]) _module_game::enter_routes(table);
     if (!table.screens[id::SHOW_PROFILE]) enter_account_routes(table);
     if (!table.tutorial)

@@ -11,27 +11,26 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <cstdlib>
 #include <random>
 
 namespace {
 
-// Where the player's saves live: KORVEL_STORAGE_DIR when it is set (a second
-// player on the same machine gives their own), else the user's data folder.
+// The player's saves go to the user's data folder, unless KORVEL_STORAGE_DIR
+// names another (a second player on the same machine): the runtime reads that
+// one when it is given no folder.
 QString storage_folder() {
-    if (const char* env = std::getenv("KORVEL_STORAGE_DIR"); env && *env)
-        return QDir(QString::fromLocal8Bit(env)).absolutePath();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("korvel"));
+    if (qEnvironmentVariableIsSet("KORVEL_STORAGE_DIR")) return {};
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("korvel"));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 }  // namespace
 
 int main() {
     korvel::ensure_gui();
-    const QString storage = storage_folder();
-    QDir().mkpath(storage);
-    korvel::application app({.seed = std::random_device{}(), .storage_dir = storage});
+    korvel::application app({.seed = std::random_device{}(), .storage_dir = storage_folder()});
     korvel::window window(app);
     app.stage().add<korvel::_korvel>();
     korvel::object quit_owner;

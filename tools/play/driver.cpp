@@ -17,8 +17,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 namespace korvel::play {
@@ -150,11 +152,22 @@ QJsonObject driver::run(const script_line& line) {
     } else {
         const int errors_before = caught_errors();
         reply = it->second(line.args);
+        // What the command sent leaves now, not when the next command runs:
+        // another player may be waiting for it.
+        if (auto* net = app_->platform().net.get()) net->process_events();
         if (caught_errors() > errors_before && reply.value("ok").toBool())
             reply = error(QStringLiteral("an error was caught in a handler"));
     }
     if (!reply.value("ok").toBool()) failed_ = true;
     return reply;
+}
+
+void driver::let_traffic_arrive(int real_ms) {
+    if (auto* net = app_->platform().net.get()) net->wait(real_ms);
+    if (!QCoreApplication::instance()) return;
+    QEventLoop loop;
+    QTimer::singleShot(real_ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void driver::wait(double ms) {
@@ -326,7 +339,7 @@ void driver::add_pointer_commands() {
             if (node* n = find_target(a[0]); n && shown(n)) return ok();
             if (app_->time().now() >= until) return error(QStringLiteral("not seen in 15 s: %1").arg(a[0].value));
             // A reply from a real server may be what it waits for.
-            if (auto* net = app_->platform().net.get()) net->wait(5);
+            let_traffic_arrive(5);
             wait(100);
         }
     };

@@ -68,6 +68,9 @@ public:
     // Advances the game's time in frame steps, painting what changed and giving
     // sockets time while a request is in flight.
     void wait(double ms);
+    // Gives the real sockets (web calls and the game server) that much real
+    // time to deliver what they have: game time runs far ahead of real time.
+    void let_traffic_arrive(int real_ms);
     // Where a target lies on the stage, or an error text.
     std::optional<point> resolve(const std::vector<script_arg>& args, std::size_t at, QString* error);
     // Presses and releases at a stage point, one frame apart.

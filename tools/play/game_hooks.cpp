@@ -31,6 +31,7 @@
 #include "_module_general/_main_setup/_main_setup.h"
 #include "play/game_hooks_factory.h"
 #include "play/guest_command.h"
+#include "play/h2h_command.h"
 #include "play/order_command.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
@@ -530,6 +531,7 @@ public:
         c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
         c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
         c["guest"] = guest_command;
+        c["h2h"] = h2h_command;
         // What a press at X Y would reach, topmost first, up to the stage.
         c["probe"] = [](const std::vector<script_arg>& a, driver& d) {
             if (a.size() < 2 || !a[0].number() || !a[1].number()) return fail(QStringLiteral("probe takes X Y"));

@@ -1,5 +1,7 @@
 #include "_module_game/_ui/_h2h_link.h"
 
+#include "_module_game/_ai/_game_stats.h"
+
 namespace korvel {
 namespace {
 
@@ -11,6 +13,11 @@ public:
         _mpx_manager& m = _mpx_manager::getInstance();
         for (const QString& type : {ON_MPX_PRIVATE_MESSAGE, ON_MPX_USER_LEFT_ROOM, ON_MPX_INVITATION_ACCEPTED})
             m.on(type, this, [this](event& e) { pass_on(*this, static_cast<_customEvent&>(e)); });
+        // The posted result names the opponent of the match.
+        _game_stats::getInstance().opponent_name = [] {
+            const auto& p = _mpx_manager::getInstance().opponent();
+            return p ? p->_name : QString();
+        };
     }
     QString player_name() const override {
         const auto& p = _mpx_manager::getInstance().player();

@@ -30,7 +30,12 @@ application::application(application_options options) : options_(std::move(optio
     if (alive) throw std::logic_error("only one application may exist at a time");
     alive = this;
     options_.app_dir = application_folder(options_.app_dir);
-    if (options_.storage_dir.isEmpty()) options_.storage_dir = options_.app_dir;
+    // The storage: the options', else KORVEL_STORAGE_DIR (a second player on one machine), else the game's folder.
+    if (options_.storage_dir.isEmpty()) {
+        const char* env = std::getenv("KORVEL_STORAGE_DIR");
+        options_.storage_dir = env && *env ? QDir(QString::fromLocal8Bit(env)).absolutePath() : options_.app_dir;
+        QDir().mkpath(options_.storage_dir);
+    }
     platform_ = platform::desktop(*this);
     stage_ = make<class stage>(options_.stage_width, options_.stage_height, options_.pixel_ratio);
     // The keyboard's stand-in for tilting rests while a text field takes the keys.

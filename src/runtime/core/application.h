@@ -27,7 +27,7 @@ struct application_options {
     QString version = "WIN 2.0";       // the runtime's version string
     QString manufacturer = "Desktop";  // the runtime's manufacturer string
     QString app_dir{};                 // folder of the game, its database and assets (default: the executable's)
-    QString storage_dir{};             // application storage (default: app_dir)
+    QString storage_dir{};             // application storage (default: KORVEL_STORAGE_DIR, else app_dir)
 };
 
 class application {

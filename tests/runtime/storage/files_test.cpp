@@ -105,5 +105,21 @@ TEST(Platform, DesktopFoldersFollowTheOptions) {
     EXPECT_TRUE(QFile::exists(storage_dir.filePath("korvel_SO.json")));
 }
 
+TEST(Platform, AStorageFolderFromTheEnvironmentKeepsASecondPlayerApart) {
+    QTemporaryDir app_dir, parent;
+    const QString storage = QDir(parent.path()).filePath("second-player");
+    qputenv("KORVEL_STORAGE_DIR", storage.toLocal8Bit());
+    {
+        application app({.app_dir = app_dir.path()});
+        EXPECT_EQ(app.platform().files->storage_folder(), storage);
+        app.platform().stores->open("korvel_SO").set("k", "v");
+    }
+    qunsetenv("KORVEL_STORAGE_DIR");
+    EXPECT_TRUE(QFile::exists(QDir(storage).filePath("korvel_SO.json")));
+    EXPECT_FALSE(QFile::exists(QDir(app_dir.path()).filePath("korvel_SO.json")));
+    application plain({.app_dir = app_dir.path()});
+    EXPECT_EQ(plain.platform().files->storage_folder(), app_dir.path());
+}
+
 }  // namespace
 }  // namespace korvel
