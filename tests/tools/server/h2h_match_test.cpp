@@ -81,8 +81,8 @@ public:
     void sign_in(const QString& password) {
         for (const QString& line :
              {QStringLiteral("tutorials off"), QStringLiteral("expect \"SIGN IN\""), QStringLiteral("wait 2500"),
-              QStringLiteral("tap \"SIGN IN\""), QStringLiteral("wait 2500"), QStringLiteral("tap \"USER NAME\""),
-              QStringLiteral("type \"%1\"").arg(name_), QStringLiteral("tap 240 249"),
+              QStringLiteral("tap \"SIGN IN\""), QStringLiteral("wait 2500"), QStringLiteral("tap @sign_in_user"),
+              QStringLiteral("type \"%1\"").arg(name_), QStringLiteral("tap @sign_in_password"),
               QStringLiteral("type \"%1\"").arg(password), QStringLiteral("tap \"LOG IN\"")})
             must(line);
         // The menu shows behind the overlay at once; the account takes a web call.
