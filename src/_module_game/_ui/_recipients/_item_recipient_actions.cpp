@@ -14,6 +14,7 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_language.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -37,6 +38,7 @@ const action_button pour_button{bar::POUR_FROM_RECIPIENT, QStringLiteral("#_POUR
 constexpr double button_width = 70;
 constexpr double button_height = 50;
 constexpr double button_gap_px = 10;
+constexpr double button_gap_share = 0.05;  // of the screen height: room for a garnish on the rim
 const QString strainer_slot_y = QStringLiteral("-4%");
 constexpr double strainer_close_up_bottom = 0.05;  // of the screen height
 constexpr double delivery_seconds = 2;
@@ -158,7 +160,7 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
     auto* holder = container->add<node>();
     mc_button_holder_ = holder;
     _recipient* r = u._recipient.get();
-    if (!r) return;
+    if (!r || !actions_shown_) return;
     int n = 0;
     for (const action_button& b : buttons_for(_game_mode, *r)) {
         button_specs specs{._id = id::NONE, ._template = id::TEXT_CENTER};
@@ -192,7 +194,16 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
         ++n;
     }
     holder->set_x(container->width() / 2 - holder->width() / 2);
-    holder->set_y(_base_recipient->y() - std::floor(0.01 * screen_height()));
+    // The row stands clear above the vessel at rest and the shaker tin on it:
+    // below the vessel the slots of the bar come up to the close-up's base.
+    double top = _base_recipient->y();
+    if (_recipients_graphics_ui* vessel = _mc_glass_recipient.get()) {
+        const rect drawn = vessel->bounds_in(container);
+        top = std::min(top, vessel_rest_.y + drawn.y - vessel->y());
+    }
+    if (_accessory_ui* tin = accessory(bar::SHAKER_TIN); tin && container->scale_y() > 0)
+        top = std::min(top, (tin->y() - container->y()) / container->scale_y());
+    holder->set_y(top - std::floor(button_gap_share * screen_height()) - holder->height());
 }
 
 void _item_recipient_ui::_init_click_to_pour_button() {

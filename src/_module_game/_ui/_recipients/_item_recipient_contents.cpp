@@ -149,7 +149,8 @@ void _item_recipient_ui::draw_contents(const _recipient_update& u) {
             const QString item = entry->_item().value_or(QString());
             if (entry->_type() == bar::UNIT && (modified(*entry, strainer) || modified(*entry, bar::BLEND))) continue;
             if (item == sugar && (modified(*entry, bar::SHAKE) || stirred)) continue;
-            if (item == id::ICE && modified(*entry, strainer)) continue;
+            // Strained ice stays in the mixing glass; blended ice is crushed into the drink.
+            if (item == id::ICE && (modified(*entry, strainer) || modified(*entry, bar::BLEND))) continue;
             items.append(item);
         }
         for (const QString& item : items) {

@@ -86,6 +86,9 @@ public:
     // The host that carries the delivery past this view's end.
     void _hand_delivery_to(delivery_hand_off hand_off) { hand_off_ = std::move(hand_off); }
     bool delivering() const { return delivering_; }
+    // A close-up drawn only as a picture (the see-through copy under a dragged
+    // piece) offers no action buttons.
+    void _show_actions(bool v) { actions_shown_ = v; }
 
 protected:
     void on_added_to_stage() override;
@@ -138,6 +141,7 @@ private:
 
     std::vector<own<_graphics>> unit_loaders_;
     bool keep_position_ = false;
+    bool actions_shown_ = true;
     bool listening_release_ = false;
     bool delivering_ = false;
     delivery_hand_off hand_off_;
