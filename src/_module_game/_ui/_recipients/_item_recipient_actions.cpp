@@ -193,17 +193,28 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
         button->set_x(n * (button->width() + button_gap_px));
         ++n;
     }
-    holder->set_x(container->width() / 2 - holder->width() / 2);
     // The row stands clear above the vessel at rest and the shaker tin on it:
-    // below the vessel the slots of the bar come up to the close-up's base.
+    // below the vessel the bar's slots come up to the close-up's base. The
+    // holder itself sits at the vessel's top centre and its buttons reach up and
+    // out from there, so that normalising the container by its children's
+    // places still goes by the base and the vessel.
     double top = _base_recipient->y();
     if (_recipients_graphics_ui* vessel = _mc_glass_recipient.get()) {
-        const rect drawn = vessel->bounds_in(container);
-        top = std::min(top, vessel_rest_.y + drawn.y - vessel->y());
+        const rect shown = vessel->bounds_in(container);
+        top = std::min(top, vessel_rest_.y + shown.y - vessel->y());
     }
+    double reach = 0;
     if (_accessory_ui* tin = accessory(bar::SHAKER_TIN); tin && container->scale_y() > 0)
-        top = std::min(top, (tin->y() - container->y()) / container->scale_y());
-    holder->set_y(top - std::floor(button_gap_share * screen_height()) - holder->height());
+        reach = std::max(0.0, top - (tin->y() - container->y()) / container->scale_y());
+    const rect base = _base_recipient->bounds_in(container);
+    const double row_width = holder->width();
+    const double rise = reach + std::floor(button_gap_share * screen_height()) + holder->height();
+    for (int i = 0; i < holder->child_count(); ++i) {
+        node* button = holder->child_at(i);
+        button->set_x(button->x() - row_width / 2);
+        button->set_y(button->y() - rise);
+    }
+    holder->move_to(base.x + base.width / 2, top);
 }
 
 void _item_recipient_ui::_init_click_to_pour_button() {

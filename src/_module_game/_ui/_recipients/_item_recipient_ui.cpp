@@ -198,6 +198,8 @@ void _item_recipient_ui::clear_picture() {
 
 void _item_recipient_ui::lay_out_close_up() {
     _graphics* container = _btn_recipient.get();
+    // The row stands above the vessel: the old one must not count in the normalisation.
+    if (mc_button_holder_) mc_button_holder_->destroy();
     const point before = _mc_glass_recipient ? point{_mc_glass_recipient->x(), _mc_glass_recipient->y()} : point{};
     container->_update_reg_point({.x = true, .y = true});
     if (_mc_glass_recipient) {
@@ -209,8 +211,12 @@ void _item_recipient_ui::lay_out_close_up() {
         if (_accessory_ui* a = accessory(name)) place_accessory(*a);
     _update_reg_point({.x = true, .y = true});
     if (_recipient_properties) build_buttons(*_recipient_properties);
-    if (!keep_position_)
-        set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) - height());
+    if (!keep_position_) {
+        // By the bottom edge: the button row reaches above the view's origin.
+        const rect drawn = bounds_in(this);
+        set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) -
+              (drawn.y + drawn.height));
+    }
     _init_animation(_accesories);
 }
 
