@@ -29,19 +29,6 @@ namespace {
 // The name under which the shell finds the game popup on show.
 const QString popup_name = QStringLiteral("messageBox");
 
-// Ends a popup when the part that asked for it ends.
-struct popup_tie : link {
-    handle<node> popup;
-    static std::shared_ptr<popup_tie> of(node* shown) {
-        auto tie = std::make_shared<popup_tie>();
-        tie->popup = shown;
-        return tie;
-    }
-    void on_cancel() override {
-        if (popup) popup->destroy();
-    }
-};
-
 // A taker of custom events as a listener of any event.
 std::function<void(event&)> as_listener(std::function<void(_customEvent&)> fn) {
     return [fn = std::move(fn)](event& e) {
@@ -191,9 +178,6 @@ void _korvel::show_popup(_messagebox_request request) {
     own<node> made = make_game_popup(request);
     made->on(ON_MESSAGEBOX_PRESS_BUTTON, request._container.get(), as_listener(request._handler));
     made->set_name(popup_name);
-    // A popup that a screen's part asked for closes with it: leaving the game
-    // while its level popup is up leaves nothing of it on the next screen.
-    if (object* asker = request._container.get(); asker && asker != this) asker->keep(popup_tie::of(made.get()));
     add_child(std::move(made));
 }
 
