@@ -38,7 +38,7 @@ const action_button pour_button{bar::POUR_FROM_RECIPIENT, QStringLiteral("#_POUR
 constexpr double button_width = 70;
 constexpr double button_height = 50;
 constexpr double button_gap_px = 10;
-constexpr double button_gap_share = 0.05;  // of the screen height: room for a garnish on the rim
+constexpr double button_gap_share = 0.03;  // of the screen height
 const QString strainer_slot_y = QStringLiteral("-4%");
 constexpr double strainer_close_up_bottom = 0.05;  // of the screen height
 constexpr double delivery_seconds = 2;
@@ -193,27 +193,34 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
         button->set_x(n * (button->width() + button_gap_px));
         ++n;
     }
-    // The row stands clear above the vessel at rest and the shaker tin on it:
-    // below the vessel the bar's slots come up to the close-up's base. The
-    // holder itself sits at the vessel's top centre and its buttons reach up and
-    // out from there, so that normalising the container by its children's
-    // places still goes by the base and the vessel.
+    const double row_width = holder->width();
+    for (int i = 0; i < holder->child_count(); ++i)
+        holder->child_at(i)->set_x(holder->child_at(i)->x() - row_width / 2);
+    place_button_row();
+}
+
+void _item_recipient_ui::place_button_row() {
+    _graphics* container = _btn_recipient.get();
+    node* holder = mc_button_holder_.get();
+    if (!container || !holder || holder->child_count() == 0) return;
+    // The row stands clear above the vessel at rest, what sticks out of its
+    // rim and the shaker tin on it: below the vessel the bar's slots come up to
+    // the close-up's base. The holder itself sits at the vessel's top centre
+    // and its buttons reach up from there, so that normalising the container
+    // by its children's places still goes by the base and the vessel.
     double top = _base_recipient->y();
     if (_recipients_graphics_ui* vessel = _mc_glass_recipient.get()) {
-        const rect shown = vessel->bounds_in(container);
-        top = std::min(top, vessel_rest_.y + shown.y - vessel->y());
+        const double settling = vessel_rest_.y - vessel->y();  // still dropping in
+        top = std::min(top, vessel->bounds_in(container).y + settling);
+        if (node* garnish = vessel->mc_garnish(); garnish && garnish->child_count() > 0)
+            top = std::min(top, garnish->bounds_in(container).y + settling);
     }
     double reach = 0;
     if (_accessory_ui* tin = accessory(bar::SHAKER_TIN); tin && container->scale_y() > 0)
         reach = std::max(0.0, top - (tin->y() - container->y()) / container->scale_y());
     const rect base = _base_recipient->bounds_in(container);
-    const double row_width = holder->width();
-    const double rise = reach + std::floor(button_gap_share * screen_height()) + holder->height();
-    for (int i = 0; i < holder->child_count(); ++i) {
-        node* button = holder->child_at(i);
-        button->set_x(button->x() - row_width / 2);
-        button->set_y(button->y() - rise);
-    }
+    const double rise = reach + std::floor(button_gap_share * screen_height()) + holder->child_at(0)->height();
+    for (int i = 0; i < holder->child_count(); ++i) holder->child_at(i)->set_y(-rise);
     holder->move_to(base.x + base.width / 2, top);
 }
 

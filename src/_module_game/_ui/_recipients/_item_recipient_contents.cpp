@@ -224,6 +224,8 @@ void _item_recipient_ui::place_unit_picture(node* picture, int g) {
         default:
             break;
     }
+    // A straw or a pick may stand higher than the rim: the close-up's buttons stay above it.
+    if (_showAsTool && (g == on_rim || g == in_garnish_layer)) place_button_row();
 }
 
 void _item_recipient_ui::feed_pour_bubble(double amount, const QString& tool) {

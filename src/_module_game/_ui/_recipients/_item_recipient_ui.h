@@ -115,6 +115,7 @@ private:
     void draw_accessories(const _recipient_update& u);
     void place_accessory(_accessory_ui& a);
     void build_buttons(const _recipient_update& u);
+    void place_button_row();
     void on_vessel_press(event& e);
     void on_vessel_release(event& e);
     void stop_listening_for_release();
