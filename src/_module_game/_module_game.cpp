@@ -12,6 +12,7 @@
 #include "_module_game/_ui/_module_game_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
+#include "runtime/display/stage.h"
 #include "studio/_db_manager.h"
 
 namespace korvel {
@@ -128,13 +129,19 @@ void _module_game::wire() {
     c->on(ON_LOADED_LEVEL_INFO, v, &_module_game_ui::_loaded_level_info);
     c->on(ON_FLY_ERROR, v, &_module_game_ui::_on_fly_error);
 
-    c->on(ON_MESSAGEBOX, this, &_module_game::relay);
+    c->on(ON_MESSAGEBOX, this, &_module_game::relay_popup);
     c->on(ON_CHANGE_SCREEN, this, &_module_game::relay);
     v->on(ON_CHANGE_SCREEN, this, &_module_game::relay);
     v->on(ON_EXIT, this, &_module_game::_exit);
 }
 
 void _module_game::relay(event& e) { pass_on(*this, static_cast<_customEvent&>(e)); }
+
+void _module_game::relay_popup(event& e) {
+    relay(e);
+    // The shell shows the popup at once, under its one popup name.
+    if (stage* s = destroyed() ? nullptr : stage_of()) popup_ = s->find(QStringLiteral("messageBox"));
+}
 
 void _module_game::_exit(event&) {
     dispatch_custom(
@@ -162,6 +169,8 @@ void _module_game::on_destroy() {
     if (c) c->destroy();
     ai_.reset();
     ui_ = nullptr;
+    // Left while a career popup is up: it goes with the game.
+    if (popup_) popup_->destroy();
     if (link_ && _h2h_link::current() == link_.get()) _h2h_link::set_current(nullptr);
     link_.reset();
     remove_children();

@@ -49,6 +49,7 @@ private:
     void init();
     void wire();
     void relay(event& e);
+    void relay_popup(event& e);
     void _exit(event& e);
 
     QString game_mode_;
@@ -59,6 +60,8 @@ private:
     own<_module_game_ai> ai_;
     // The match's link over the multiplayer manager, when this screen made it.
     own<_h2h_link> link_;
+    // The career popup that the shell shows for this game: it ends with the game.
+    handle<node> popup_;
     bool started_ = false;
 };
 

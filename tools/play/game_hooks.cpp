@@ -5,6 +5,7 @@
 #include "_config.h"
 #include "_korvel.h"
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_module_game_ai.h"
 #include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ai/_recipient.h"
@@ -424,6 +425,21 @@ public:
         }
         (void)into;
     }
+    // What the last drink left in the mixing glass or the blender goes, by
+    // its close-up's clean button, and a strainer comes off.
+    void clean(int mixer) {
+        const _recipient* r = slot(mixer);
+        if (!r) throw cannot(QStringLiteral("no mixer"));
+        if (r->accesories().contains(bar::STRAINER)) take_off(mixer, bar::STRAINER);
+        if (r->_content_list().empty()) return;
+        make_tool(mixer);
+        _item_recipient_ui* close_up = dynamic_cast<_item_recipient_ui*>(ui()._ui_actual_tool());
+        if (auto* b = dynamic_cast<_blender_ui*>(ui()._ui_actual_tool())) close_up = b->_blender();
+        node* row = close_up ? close_up->mc_button_holder() : nullptr;
+        tap(row ? row->child_named(bar::CLEAN_RECIPIENT) : nullptr, QStringLiteral("the clean button"));
+        wait(300);
+        if (!slot(mixer)->_content_list().empty()) throw cannot(QStringLiteral("the mixer is not clean"));
+    }
     void mix(const std::vector<_recipe_step>& batch, int glass) {
         bool blended = false, strain = false;
         for (const auto& s : batch) {
@@ -431,6 +447,7 @@ public:
             strain = strain || s._modified_by.contains(bar::STRAINER);
         }
         const int mixer = blended ? 1 : 0;
+        clean(mixer);
         for (const auto& s : batch) {
             if (s._action == bar::SHAKE) {
                 make_current(mixer);
@@ -546,6 +563,15 @@ public:
         c["language"] = [](const std::vector<script_arg>& a, driver&) {
             if (a.empty() || !a[0].number()) return fail(QStringLiteral("language takes 1 or 2"));
             _main_setup::getInstance()._language(int(*a[0].number()));
+            return ok();
+        };
+        // The career level to play next (1 to 7), from its first round, as the
+        // player's stored progress.
+        c["career"] = [](const std::vector<script_arg>& a, driver&) {
+            const std::optional<double> level = a.empty() ? std::nullopt : a[0].number();
+            if (!level || *level < 1 || *level > 7) return fail(QStringLiteral("career takes a level from 1 to 7"));
+            _game_stats::getInstance()._carrier_actual_level(*level);
+            _game_stats::getInstance()._carrier_actual_round(1);
             return ok();
         };
         // The tutorial pages on start ("on" or "off"), as the settings page stores them.

@@ -100,12 +100,10 @@ _anim_recipient_score_ui* _module_game_ui::score_animation() const {
 }
 
 void _module_game_ui::_show_recipient_score(const _delivery_result& result) {
-    // The animation being replaced goes out of sight but runs on, so that its
-    // pending updates still reach the top bar; the view ends it at teardown.
-    if (auto* previous = score_animation()) {
-        previous->set_name(QString());
-        previous->set_visible(false);
-    }
+    // The animation being replaced goes out of sight but runs on to its end,
+    // so that its pending updates still reach the top bar.
+    if (auto* previous = score_animation()) previous->_retire();
+    std::erase_if(score_animations_, [](const auto& a) { return !a; });
     auto* anim = add<_anim_recipient_score_ui>(result);
     anim->set_name(gv::ANIM_SCORE);
     anim->set_mouse_enabled(false);

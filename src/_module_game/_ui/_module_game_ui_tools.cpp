@@ -169,6 +169,14 @@ void _module_game_ui::place(_tool_view* view, const QString& name) {
             {._px = QStringLiteral("23%"), ._bound = id::from_B, ._obj_height = rest.y + rest.height}));
         return;
     }
+    if (name == bar::BLENDER) {
+        // The jar's button row stands above the blender: the blender's foot is what sits on the line.
+        const rect drawn = view->bounds_in(view);
+        view->set_x(view->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_X}));
+        view->set_y(view->_get_converted_pos(
+            {._px = QStringLiteral("23%"), ._bound = id::from_B, ._obj_height = drawn.y + drawn.height}));
+        return;
+    }
     view->set_x(view->_get_converted_pos({._px = QStringLiteral("0"), ._bound = id::center_X}));
     if (name == bar::SODA_GUN)
         view->set_y(view->_get_converted_pos({._px = QStringLiteral("15%"), ._bound = id::from_T}));

@@ -5,6 +5,8 @@
 
 #include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_recipe_records.h"
+#include "_module_game/_ui/_interfaz/_hud_words.h"
+#include "_module_game/_ui/_interfaz/_perfect_drink_display_ui.h"
 
 namespace korvel {
 namespace {
@@ -27,6 +29,10 @@ void read_career_from_statistics() {
         for (const auto& entry : _game_stats::getInstance()._get_from_recipes_log(level, round))
             if (entry) served.push_back({entry->_recipe_name, entry->_final_score, entry->_tips});
         return served;
+    };
+    source.perfect_drinks = [] {
+        auto display = make<_perfect_drink_display_ui>(_perfect_drink_display_specs{._showon = hud::POPUP});
+        return own<node>(std::move(display));
     };
 }
 

@@ -5,6 +5,8 @@
 // the game statistics provide them (the source below), and until they do the
 // figures are those of a first career level.
 
+#include "runtime/display/node.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -31,6 +33,9 @@ struct _career_source {
     std::function<_career_figures()> figures{};
     // The drinks logged for that level and round, in the order served.
     std::function<std::vector<_report_drink>(int level, int round)> drinks{};
+    // The game's perfect-drink display in its popup form: the level popup
+    // shows the goal with it. Without it the popup shows no perfect-drink goal.
+    std::function<own<node>()> perfect_drinks{};
 
     _career_figures read() const { return figures ? figures() : _career_figures{}; }
     std::vector<_report_drink> served(int level, int round) const {

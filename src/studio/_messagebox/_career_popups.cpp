@@ -43,28 +43,6 @@ struct content {
     shape* grey_rule() { return put(box._get_line(_messagebox::_messageBox::grey_rule())); }
 };
 
-// The perfect-drink goal: the goal in orange and the perfect-drink icon 5
-// design units to its right, centred on the text; nothing for a goal of 0.
-_graphics* perfect_goal(node& into, int goal) {
-    auto* group = into.add<_graphics>();
-    group->set_name(QStringLiteral("perfect_drink_goal"));
-    if (goal <= 0) return group;
-    auto* text = group->add<_textfield>(textfield_specs{._font = QStringLiteral("font_main"),
-                                                        ._font_size = 20,
-                                                        ._color = orange,
-                                                        ._align = text_align::center,
-                                                        ._label = QString::number(goal),
-                                                        ._autosize = auto_size::left,
-                                                        ._width = 240,
-                                                        ._height = 25});
-    auto* icon = group->add<_graphics>(QStringLiteral("mc_ui_icon_perfect_drink"));
-    icon->set_scale(layout::smaller());
-    icon->set_x(text->x() + text->width() + layout::proportional(5));
-    icon->set_y(text->y() + (text->height() - icon->height()) / 2);
-    group->_update_reg_point({.x = true, .y = true});
-    return group;
-}
-
 // A column head keeps to its one line: a word longer than its box is set smaller.
 void fit_one_line(text_field& t) {
     t.set_auto_size(auto_size::none);
@@ -124,8 +102,11 @@ void _level_info_messageBox::build_content() {
     tips->set_align(text_align::left);
     tips->set_auto_size(auto_size::left);
     tips->move_to(share_of(7, W), y + 5);
-    _graphics* perfects = perfect_goal(*_alert_popup(), f._level_perfects_drinks_goal);
-    perfects->move_to(W - share_of(7, W) - perfects->width(), y + 5);
+    const _career_source& source = _career_source::current();
+    node* perfects = _alert_popup()->add_child(source.perfect_drinks ? source.perfect_drinks() : make<node>());
+    perfects->set_name(QStringLiteral("perfect_drink_goal"));
+    const rect shown = perfects->bounds_in(perfects);
+    perfects->move_to(W - share_of(7, W) - shown.x - shown.width, y + 5 - shown.y);
     stack(c.grey_rule(), y + 5 + tips->height() + 5);
 }
 

@@ -134,11 +134,12 @@ struct game_screen {
     struct census {
         int listeners, timers, tweens;
         QStringList sounds;
+        int nodes = 0;
         friend bool operator==(const census&, const census&) = default;
     };
     census count() const {
         QStringList sounds = app->platform().sound->playing();
-        return {object::live_listeners(), app->time().timer_count(), tween::live_count(), sounds};
+        return {object::live_listeners(), app->time().timer_count(), tween::live_count(), sounds, node::live_count()};
     }
 };
 

@@ -2,7 +2,9 @@
 // flows, and what a game left in the middle of anything leaves behind.
 
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_contents_item.h"
 #include "_module_game/_ai/_game_stats.h"
+#include "_module_game/_ai/_recipient.h"
 #include "_module_game/_ui/_areas/_area_ingredients_ui.h"
 #include "_module_game/_ui/_areas/_area_tools_ui.h"
 #include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
@@ -10,6 +12,7 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_top_slice_bar_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
+#include "_module_game/_ui/_tools/_accessory_ui.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
 #include "_module_game/_ui/_tools/_bottle_ui.h"
 #include "_module_game/_ui/_tools/_rotation_display_ui.h"
@@ -261,6 +264,11 @@ TEST_F(GameScreen, LeavingInTheMiddleOfAnyActionLeavesNothingBehind) {
         if (act) c.start(*this);
         leave();
     };
+    // The platform wires its tilt keys and pointer wheel for good at their
+    // first use, and the application's services are made when first asked
+    // for: a round of games first, so that the main menu's own count is the mark.
+    for (const auto& c : cases) play(c, false);
+    play(cases[0], true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         game.advance(500);
@@ -269,15 +277,104 @@ TEST_F(GameScreen, LeavingInTheMiddleOfAnyActionLeavesNothingBehind) {
         const game_screen::census idle = game.count();
         play(c, true);
         const game_screen::census after = game.count();
-        // Leaving mid-action leaves no more behind than leaving idle: the main
-        // menu shown afterwards has live parts of its own either way.
-        EXPECT_LE(after.listeners, idle.listeners);
-        EXPECT_LE(after.timers, idle.timers);
-        EXPECT_LE(after.tweens, idle.tweens);
+        // Back at the main menu, idle or mid-action, the count is the main menu's.
+        EXPECT_EQ(idle.listeners, before.listeners);
+        EXPECT_EQ(after.listeners, before.listeners);
+        EXPECT_EQ(after.timers, before.timers);
+        EXPECT_EQ(after.tweens, before.tweens);
+        EXPECT_EQ(after.nodes, before.nodes);
         EXPECT_EQ(effects(after.sounds), QStringList{});
         EXPECT_FALSE(_main_setup::getInstance()._pause());
+        EXPECT_EQ(game.shell->popup(), nullptr) << "a popup of the game outlived it";
+    }
+}
+
+// Drink after drink the bar holds the same: a served drink's verdict ends
+// once the next one replaces it and has run its course.
+TEST_F(GameScreen, ServingDrinkAfterDrinkLeavesNothingOfTheEarlierOnesBehind) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    game.close_bar();
+    game.glass_in_slot_2(QStringLiteral("#_HIGHBALL"));
+    std::vector<game_screen::census> counts;
+    for (int drink = 0; drink < 4; ++drink) {
+        SCOPED_TRACE(drink);
+        if (drink > 0) {
+            game.tap_slot(2);
+            game.advance(1200);
+            for (_menu_button* b : game.ui()._area_recipents()->glass_menu()->ui_items())
+                if (b->btn_element_properties()->_type == QLatin1String("#_HIGHBALL")) game.tap(*b);
+            game.advance(400);
+        }
+        pick(QStringLiteral("#_VODKA"));
+        game.press(game.reach(*tool<_bottle_ui>()->press_area()));
+        game.advance(1000);
+        game.release({5, 5});
+        game.advance(300);
+        game.tap_slot(2);
+        game.advance(300);
+        auto* serve = game.ui()._ui_actual_tool()->find(bar::PRE_DELIVER_RECIPIENT);
+        ASSERT_NE(serve, nullptr);
+        game.tap(*serve);
+        game.advance(8000);
+        ASSERT_NE(game.ui().score_animation(), nullptr);
+        counts.push_back(game.count());
+    }
+    for (std::size_t i = 2; i < counts.size(); ++i) {
+        EXPECT_EQ(counts[i].listeners, counts[1].listeners);
+        EXPECT_EQ(counts[i].nodes, counts[1].nodes);
+        EXPECT_EQ(counts[i].timers, counts[1].timers);
+        EXPECT_EQ(counts[i].tweens, counts[1].tweens);
     }
 }
 
 }  // namespace
+
+// The close-up's buttons stand clear of the vessel, the shaker tin on it, the
+// bar's slots and the side menus, on the small, the middle and the large phone.
+TEST(CloseUpLayout, TheActionButtonsOverlapNothingOnEveryPhone) {
+    const auto meets = [](const rect& a, const rect& b) { return !a.intersected(b).empty(); };
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{480, 800}, {720, 1280}, {1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        game_screen game(w, h);
+        game.open(id::SHOW_PRACTICE_MODE);
+        game.close_bar();
+        game.glass_in_slot_2(QStringLiteral("#_HIGHBALL"));
+        // Something in the glass and a shaker tin on it: every button, at its highest.
+        auto vodka = _contents_item::make();
+        vodka->_item(QStringLiteral("#_VODKA"));
+        vodka->_action_time(8000);
+        game.slot(2)->add_content({vodka});
+        game.slot(2)->add_accesories(bar::SHAKER_TIN);
+        dispatch_custom(*game.ui()._area_ingredients(), ON_CLICK_MENU_ITEM,
+                        _menu_pick{.btn = nullptr,
+                                   ._properties = game.ingredient(QStringLiteral("#_VODKA")),
+                                   ._section = bar::INGREDIENTS});
+        game.advance(300);
+        game.tap_slot(2);
+        game.advance(1500);
+        auto* close_up = dynamic_cast<_item_recipient_ui*>(game.ui()._ui_actual_tool());
+        ASSERT_NE(close_up, nullptr);
+        node* row = close_up->mc_button_holder();
+        ASSERT_TRUE(row && row->child_count() == 3)
+            << (row ? row->child_count() : -1) << " buttons on " << close_up->_type().toStdString();
+        ASSERT_NE(close_up->accessory(bar::SHAKER_TIN), nullptr);
+        std::vector<std::pair<const char*, rect>> others{
+            {"the vessel", close_up->mc_glass_recipient()->bounds_in(nullptr)},
+            {"the tin", close_up->accessory(bar::SHAKER_TIN)->bounds_in(nullptr)},
+            {"the ingredients", game.ui()._area_ingredients()->bounds_in(nullptr)},
+            {"the tools", game.ui()._area_tools()->bounds_in(nullptr)},
+            {"the top bar", game.ui()._top_slice_bar()->bounds_in(nullptr)}};
+        for (int id = 0; id < 5; ++id)
+            if (auto* slot = game.slot_view(id); slot && slot->mc_glass_recipient())
+                others.push_back({"a slot's vessel", slot->mc_glass_recipient()->bounds_in(nullptr)});
+        const rect screen{0, 0, double(w), double(h)};
+        for (int i = 0; i < row->child_count(); ++i) {
+            const rect b = row->child_at(i)->bounds_in(nullptr);
+            EXPECT_EQ(b.intersected(screen), b) << "button " << i << " is on the screen";
+            for (const auto& [what, r] : others) EXPECT_FALSE(meets(b, r)) << "button " << i << " meets " << what;
+            game.reach(*row->child_at(i));
+        }
+    }
+}
+
 }  // namespace korvel::testing

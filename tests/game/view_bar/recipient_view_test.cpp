@@ -87,6 +87,7 @@ TEST_F(Drawing, OnlyWhatIsStillInTheGlassIsDrawn) {
     const std::vector<pictures_case> cases = {
         {"unstrained ice is one clip", {entry(id::ICE)}, 1, 0},
         {"strained ice is gone", {entry(id::ICE, {QStringLiteral("#_STRAINER")})}, 0, 0},
+        {"blended ice is crushed into the drink", {entry(id::ICE, {bar::BLEND})}, 0, 0},
         {"a piece stands inside", {entry(QStringLiteral("#_MINT"))}, 1, 0},
         {"a rim garnish and a straw",
          {entry(QStringLiteral("#_LIME_WHEEL")), entry(QStringLiteral("#_LONG_STRAW"))},

@@ -337,6 +337,8 @@ TEST_F(ToolViews, APieceDropsInThenGoesWhereItIsDroppedTheCopyWinning) {
         ASSERT_NE(drag->dragger(), nullptr) << c.what;
         ASSERT_NE(drag->copy(), nullptr) << c.what;
         EXPECT_NEAR(drag->copy()->alpha(), 0.5, 1e-9);
+        node* copy_row = drag->copy()->mc_button_holder();
+        EXPECT_TRUE(!copy_row || copy_row->child_count() == 0) << "the see-through copy offers no buttons";
         const double dropping = drag->dragger()->y();
         EXPECT_LT(dropping, std::floor(0.15 * bar_view_host::H())) << "still dropping in";
         bar.commands.clear();

@@ -14,6 +14,7 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_language.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -37,6 +38,7 @@ const action_button pour_button{bar::POUR_FROM_RECIPIENT, QStringLiteral("#_POUR
 constexpr double button_width = 70;
 constexpr double button_height = 50;
 constexpr double button_gap_px = 10;
+constexpr double button_gap_share = 0.03;  // of the screen height
 const QString strainer_slot_y = QStringLiteral("-4%");
 constexpr double strainer_close_up_bottom = 0.05;  // of the screen height
 constexpr double delivery_seconds = 2;
@@ -158,7 +160,7 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
     auto* holder = container->add<node>();
     mc_button_holder_ = holder;
     _recipient* r = u._recipient.get();
-    if (!r) return;
+    if (!r || !actions_shown_) return;
     int n = 0;
     for (const action_button& b : buttons_for(_game_mode, *r)) {
         button_specs specs{._id = id::NONE, ._template = id::TEXT_CENTER};
@@ -191,8 +193,35 @@ void _item_recipient_ui::build_buttons(const _recipient_update& u) {
         button->set_x(n * (button->width() + button_gap_px));
         ++n;
     }
-    holder->set_x(container->width() / 2 - holder->width() / 2);
-    holder->set_y(_base_recipient->y() - std::floor(0.01 * screen_height()));
+    const double row_width = holder->width();
+    for (int i = 0; i < holder->child_count(); ++i)
+        holder->child_at(i)->set_x(holder->child_at(i)->x() - row_width / 2);
+    place_button_row();
+}
+
+void _item_recipient_ui::place_button_row() {
+    _graphics* container = _btn_recipient.get();
+    node* holder = mc_button_holder_.get();
+    if (!container || !holder || holder->child_count() == 0) return;
+    // The row stands clear above the vessel at rest, what sticks out of its
+    // rim and the shaker tin on it: below the vessel the bar's slots come up to
+    // the close-up's base. The holder itself sits at the vessel's top centre
+    // and its buttons reach up from there, so that normalising the container
+    // by its children's places still goes by the base and the vessel.
+    double top = _base_recipient->y();
+    if (_recipients_graphics_ui* vessel = _mc_glass_recipient.get()) {
+        const double settling = vessel_rest_.y - vessel->y();  // still dropping in
+        top = std::min(top, vessel->bounds_in(container).y + settling);
+        if (node* garnish = vessel->mc_garnish(); garnish && garnish->child_count() > 0)
+            top = std::min(top, garnish->bounds_in(container).y + settling);
+    }
+    double reach = 0;
+    if (_accessory_ui* tin = accessory(bar::SHAKER_TIN); tin && container->scale_y() > 0)
+        reach = std::max(0.0, top - (tin->y() - container->y()) / container->scale_y());
+    const rect base = _base_recipient->bounds_in(container);
+    const double rise = reach + std::floor(button_gap_share * screen_height()) + holder->child_at(0)->height();
+    for (int i = 0; i < holder->child_count(); ++i) holder->child_at(i)->set_y(-rise);
+    holder->move_to(base.x + base.width / 2, top);
 }
 
 void _item_recipient_ui::_init_click_to_pour_button() {

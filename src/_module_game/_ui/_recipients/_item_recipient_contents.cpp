@@ -149,7 +149,8 @@ void _item_recipient_ui::draw_contents(const _recipient_update& u) {
             const QString item = entry->_item().value_or(QString());
             if (entry->_type() == bar::UNIT && (modified(*entry, strainer) || modified(*entry, bar::BLEND))) continue;
             if (item == sugar && (modified(*entry, bar::SHAKE) || stirred)) continue;
-            if (item == id::ICE && modified(*entry, strainer)) continue;
+            // Strained ice stays in the mixing glass; blended ice is crushed into the drink.
+            if (item == id::ICE && (modified(*entry, strainer) || modified(*entry, bar::BLEND))) continue;
             items.append(item);
         }
         for (const QString& item : items) {
@@ -223,6 +224,8 @@ void _item_recipient_ui::place_unit_picture(node* picture, int g) {
         default:
             break;
     }
+    // A straw or a pick may stand higher than the rim: the close-up's buttons stay above it.
+    if (_showAsTool && (g == on_rim || g == in_garnish_layer)) place_button_row();
 }
 
 void _item_recipient_ui::feed_pour_bubble(double amount, const QString& tool) {

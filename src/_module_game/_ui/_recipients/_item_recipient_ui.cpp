@@ -171,8 +171,18 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
     };
     if (_graphics* icon = _mc_glass_recipient_icon.get()) {
         icon->_responsive_size({._proportional = true});
-        if (node* body = vessel->mc_recipient_body()) body->set_visible(false);
-        if (node* top = vessel->mc_recipient_top()) top->set_visible(false);
+        // The icon is the glass here: of the drawing only what is inside it
+        // shows, so that no outline of the large glass strays beside the icon.
+        static const QStringList inside{QStringLiteral("mc_liquid_mask"),
+                                        QStringLiteral("mc_liquid_content"),
+                                        QStringLiteral("mc_liquid_content_wave"),
+                                        QStringLiteral("mc_solids"),
+                                        QStringLiteral("_sugar_salt"),
+                                        QStringLiteral("mc_garnish"),
+                                        QStringLiteral("mc_mark_B"),
+                                        QStringLiteral("mc_mark_R")};
+        for (int i = 0; i < vessel->child_count(); ++i)
+            if (node* part = vessel->child_at(i); !inside.contains(part->name())) part->set_visible(false);
         vessel->set_width(icon->width());
         vessel->set_height(icon->height());
         stand(*icon);
@@ -198,6 +208,8 @@ void _item_recipient_ui::clear_picture() {
 
 void _item_recipient_ui::lay_out_close_up() {
     _graphics* container = _btn_recipient.get();
+    // The row stands above the vessel: the old one must not count in the normalisation.
+    if (mc_button_holder_) mc_button_holder_->destroy();
     const point before = _mc_glass_recipient ? point{_mc_glass_recipient->x(), _mc_glass_recipient->y()} : point{};
     container->_update_reg_point({.x = true, .y = true});
     if (_mc_glass_recipient) {
@@ -209,8 +221,12 @@ void _item_recipient_ui::lay_out_close_up() {
         if (_accessory_ui* a = accessory(name)) place_accessory(*a);
     _update_reg_point({.x = true, .y = true});
     if (_recipient_properties) build_buttons(*_recipient_properties);
-    if (!keep_position_)
-        set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) - height());
+    if (!keep_position_) {
+        // By the bottom edge: the button row reaches above the view's origin.
+        const rect drawn = bounds_in(this);
+        set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) -
+              (drawn.y + drawn.height));
+    }
     _init_animation(_accesories);
 }
 

@@ -86,6 +86,9 @@ public:
     // The host that carries the delivery past this view's end.
     void _hand_delivery_to(delivery_hand_off hand_off) { hand_off_ = std::move(hand_off); }
     bool delivering() const { return delivering_; }
+    // A close-up drawn only as a picture (the see-through copy under a dragged
+    // piece) offers no action buttons.
+    void _show_actions(bool v) { actions_shown_ = v; }
 
 protected:
     void on_added_to_stage() override;
@@ -112,6 +115,7 @@ private:
     void draw_accessories(const _recipient_update& u);
     void place_accessory(_accessory_ui& a);
     void build_buttons(const _recipient_update& u);
+    void place_button_row();
     void on_vessel_press(event& e);
     void on_vessel_release(event& e);
     void stop_listening_for_release();
@@ -138,6 +142,7 @@ private:
 
     std::vector<own<_graphics>> unit_loaders_;
     bool keep_position_ = false;
+    bool actions_shown_ = true;
     bool listening_release_ = false;
     bool delivering_ = false;
     delivery_hand_off hand_off_;

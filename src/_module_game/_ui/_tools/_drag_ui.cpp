@@ -95,6 +95,7 @@ void _drag_ui::build_copy() {
     if (!slot->_recipient_properties) return;
     auto* copy = add<_item_recipient_ui>(slot->btn_properties(), true);
     mc_actual_recipient = copy;
+    copy->_show_actions(false);
     copy->_update({._recipient = slot->_recipient_properties->_recipient, ._mode = {bar::ALL}, ._params = {}});
     copy->move_to(0, 0);
     copy->set_alpha(copy_alpha);

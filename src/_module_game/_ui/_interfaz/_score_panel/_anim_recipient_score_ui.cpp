@@ -8,6 +8,7 @@
 #include "runtime/text/casing.h"
 #include "studio/_language.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -137,6 +138,18 @@ void _anim_recipient_score_ui::build() {
     if (star_) fly_star();
     fly_tip(d);
     later(TIPS_UPDATE_AT, [this] { raise(hud::TIPS); });
+    // The tip's fade is the last motion.
+    later(std::max(TIPS_UPDATE_AT, 3.1 + d), [this] {
+        finished_ = true;
+        if (retired_) destroy();
+    });
+}
+
+void _anim_recipient_score_ui::_retire() {
+    set_name(QString());
+    set_visible(false);
+    retired_ = true;
+    if (finished_) destroy();
 }
 
 void _anim_recipient_score_ui::fly_star() {

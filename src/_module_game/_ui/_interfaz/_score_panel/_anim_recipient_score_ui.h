@@ -52,6 +52,13 @@ public:
     _panel_score_ui* tip_panel() const { return tip_.get(); }
     node* star() const { return star_.get(); }
 
+    // Replaced by the next drink's verdict: it goes out of sight and ends as
+    // soon as its run is over (at once if it is), so that its updates still
+    // reach the top bar and nothing of it stays behind.
+    void _retire();
+    // Whether every panel has moved and both updates are out.
+    bool finished() const { return finished_; }
+
 protected:
     void on_added_to_stage() override;
     void on_destroy() override;
@@ -71,6 +78,8 @@ private:
     handle<node> star_;
     std::vector<std::shared_ptr<link>> steps_;
     bool built_ = false;
+    bool finished_ = false;
+    bool retired_ = false;
 };
 
 }  // namespace korvel
