@@ -567,9 +567,9 @@ public:
         };
         // The career level to play next (1 to 7), from its first round, as the
         // player's stored progress.
-        c["career"] = [](const std::vector<script_arg>& a, driver&) {
+        c["level"] = [](const std::vector<script_arg>& a, driver&) {
             const std::optional<double> level = a.empty() ? std::nullopt : a[0].number();
-            if (!level || *level < 1 || *level > 7) return fail(QStringLiteral("career takes a level from 1 to 7"));
+            if (!level || *level < 1 || *level > 7) return fail(QStringLiteral("level takes a level from 1 to 7"));
             _game_stats::getInstance()._carrier_actual_level(*level);
             _game_stats::getInstance()._carrier_actual_round(1);
             return ok();
