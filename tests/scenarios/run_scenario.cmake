@@ -3,6 +3,8 @@
 execute_process(COMMAND ${PLAYER} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE replies RESULT_VARIABLE status)
 string(REGEX MATCHALL "[^\n]*\"ok\":false[^\n]*" failures "${replies}")
 string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
-if(NOT status EQUAL 0 OR failures OR imperfect)
-  message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}\n${imperfect}")
+# A report of the game's state names nothing missing and no caught error.
+string(REGEX MATCHALL "[^\n]*(\"errors\":[1-9]|\"missing\":\[[^]])[^\n]*" unsound "${replies}")
+if(NOT status EQUAL 0 OR failures OR imperfect OR unsound)
+  message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}\n${imperfect}\n${unsound}")
 endif()

@@ -4,7 +4,9 @@
 
 #include "_config.h"
 #include "_korvel.h"
+#include "_module_bonus_round/_module_bonus_round.h"
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_module_game_ai.h"
 #include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ai/_recipient.h"
@@ -29,6 +31,7 @@
 #include "_module_game/_ui/_tools/_drag_ui.h"
 #include "_module_game/_ui/_tools/_soda_gun_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
+#include "_module_general/_ui_componets/_message_box_default.h"
 #include "play/game_hooks_factory.h"
 #include "play/guest_command.h"
 #include "play/order_command.h"
@@ -38,9 +41,11 @@
 #include "runtime/display/stage.h"
 #include "runtime/motion/tween.h"
 #include "runtime/net/game_server_config.h"
+#include "studio/_components/_button_regular.h"
 #include "studio/_components/_rectangle.h"
 #include "studio/_components/_scrollList/_scroll_action.h"
 #include "studio/_db_manager.h"
+#include "studio/_messagebox/_messageBox.h"
 #include "studio/_mpx_manager.h"
 
 #include <QDir>
@@ -56,6 +61,8 @@ namespace korvel::play {
 namespace {
 
 constexpr double settle_ms = 1200;
+// How often the hands look again while they wait for something to stop moving.
+constexpr double look_ms = 33;
 constexpr double serve_wait_ms = 8000;
 constexpr double order_wait_ms = 90000;
 
@@ -102,6 +109,12 @@ double bottle_speed(const _game_element& e) {
     return e._family == id::JUICE ? 4 : 2;
 }
 
+// A drink served: the judge's verdict and the time from the first press.
+struct served {
+    _delivery_result result;
+    double time_ms = 0;
+};
+
 // The hands at the bar: every move is a press, a drag or a release on what
 // the screen shows, or the device held still, tilted or jolted.
 class bartender {
@@ -131,9 +144,30 @@ public:
         if (!done()) throw cannot(QStringLiteral("waited in vain for ") + what);
     }
 
+    // Waits until `n` stands still on the stage: no tween on it and the same
+    // place over two looks a couple of frames apart. Gives up quietly after
+    // `max_ms`, as a player's eye would.
+    void settle(node* n, double max_ms = settle_ms) {
+        if (!n) return;
+        rect before = n->bounds_in(nullptr);
+        for (double t = 0; t < max_ms; t += look_ms) {
+            wait(look_ms);
+            const rect now = n->bounds_in(nullptr);
+            const bool still = std::abs(now.x - before.x) < 0.5 && std::abs(now.y - before.y) < 0.5 &&
+                               std::abs(now.width - before.width) < 0.5;
+            if (still && !tween::is_tweening(n)) return;
+            before = now;
+        }
+    }
+    // A point where a press reaches `n`, waiting a moment for what slides over it to go.
     point point_on(node* n, const QString& what) {
         if (!n || !shown(n)) throw cannot(what + QStringLiteral(" is not shown"));
-        auto p = reach(*n, on_stage());
+        std::optional<point> p = reach(*n, on_stage());
+        for (double t = 0; !p && t < settle_ms; t += look_ms) {
+            wait(look_ms);
+            if (!shown(n)) throw cannot(what + QStringLiteral(" is not shown"));
+            p = reach(*n, on_stage());
+        }
         if (!p) throw cannot(what + QStringLiteral(" cannot be reached"));
         return *p;
     }
@@ -202,7 +236,8 @@ public:
                     const point spot{on_stage().stage_width() * 0.5, on_stage().stage_height() * 0.45};
                     if (within(on_stage().hit_test(spot), bg)) d_.tap(spot);
                 }
-                wait(settle_ms);
+                wait_until([holder] { return holder->holder_menues().size() <= 1; }, settle_ms,
+                           QStringLiteral("the menus to close"));
             }
     }
     void choose_glass(const QString& type) {
@@ -238,23 +273,30 @@ public:
             return;
         }
         tap(root->ui_items().at(std::size_t(place.pos[0])), QStringLiteral("a shelf button"));
-        wait(settle_ms);
+        open_next_panel(menu, root);
         if (place.pos.size() > 1) {
             _menu_panel* category = menu.holder_menues().back();
             tap(category->ui_items().at(std::size_t(place.pos[1])), QStringLiteral("a category"));
-            wait(settle_ms);
+            open_next_panel(menu, category);
         }
         auto* shelf = dynamic_cast<_holder_menu_scroll_ui*>(menu.holder_menues().back());
         if (!shelf) throw cannot(QStringLiteral("no shelf opened"));
         wait_until([&] { return shelf->built() && !tween::is_tweening(shelf); }, 5000, QStringLiteral("the shelf"));
-        wait(300);
+        settle(shelf);
         _menu_button* item = shelf->ui_items().at(std::size_t(place.ing_idx));
         bring_into_view(*shelf, *item);
         d_.tap(point_on(item, content));
         wait(100);
     }
-    // Drags the shelf slowly, by one of its bottles in view, until the item
-    // lies inside its window.
+    // Waits for the panel that a press on a button of `from` opens to slide into place.
+    void open_next_panel(_holder_menu_ui& menu, const _menu_panel* from) {
+        wait_until([&] { return !menu.holder_menues().empty() && menu.holder_menues().back() != from; }, settle_ms,
+                   QStringLiteral("a menu panel"));
+        settle(menu.holder_menues().back());
+    }
+    // Drags the shelf, by one of its bottles in view, until the item lies
+    // inside its window. The finger holds still before it lets go, so that
+    // the shelf is not thrown on.
     void bring_into_view(_holder_menu_scroll_ui& shelf, _menu_button& item) {
         node* window = menu_mask(shelf);
         for (int tries = 0; tries < 16; ++tries) {
@@ -264,26 +306,33 @@ public:
             const bool whole = r.x >= seen.x && r.x + r.width <= seen.x + seen.width;
             const bool enough = centre > seen.x && centre < seen.x + seen.width && reach(item, on_stage());
             if (whole || (tries > 0 && enough)) return;
+            // The content follows the finger: hold a bottle on the far side
+            // from where the shelf must go, so that one stroke carries it far.
+            const double want = seen.x + seen.width / 2 - centre;
             std::optional<point> grip;
-            double best = 1e9;
+            double best = -1e9;
             for (_menu_button* b : shelf.ui_items()) {
                 const rect br = b->bounds_in(nullptr);
-                const double bc = br.x + br.width / 2;
                 if (br.x < seen.x || br.x + br.width > seen.x + seen.width) continue;
-                const double d = std::abs(bc - (seen.x + seen.width / 2));
-                if (d >= best) continue;
+                const double bc = br.x + br.width / 2;
+                const double room = want < 0 ? bc - seen.x : seen.x + seen.width - bc;
+                if (room <= best) continue;
                 if (auto p = reach(*b, on_stage())) {
-                    best = d;
+                    best = room;
                     grip = p;
                 }
             }
             if (!grip) throw cannot(QStringLiteral("no bottle of the shelf can be held"));
-            const double shift = std::clamp(seen.x + seen.width / 2 - centre, -seen.width / 3, seen.width / 3);
+            const double to_x = std::clamp(grip->x + want, seen.x + 4, seen.x + seen.width - 4);
             press_at(*grip);
-            move_to({grip->x + shift, grip->y}, 30);
-            wait(500);
+            move_to({to_x, grip->y}, 12);
+            // Still moves of a finger at rest: the release then measures no speed.
+            for (int i = 0; i < 8; ++i) {
+                on_stage().pointer_move({to_x, grip->y});
+                wait(16);
+            }
             release();
-            wait(settle_ms);
+            settle(&item);
         }
         throw cannot(QStringLiteral("the shelf does not bring the bottle into view"));
     }
@@ -312,7 +361,7 @@ public:
         pick_ingredient(e._content);
         auto* bottle = tool_view<_bottle_ui>(QStringLiteral("the bottle"));
         wait_until([&] { return bottle->press_area() != nullptr; }, 3000, QStringLiteral("the bottle's picture"));
-        wait(300);
+        settle(bottle->press_area(), 300);
         press_at(point_on(bottle->press_area(), QStringLiteral("the bottle")));
         wait(ms);
         release();
@@ -321,7 +370,7 @@ public:
     void soda(const QString& content, double ms) {
         pick_tool(bar::SODA_GUN);
         auto* gun = tool_view<_soda_gun_ui>(QStringLiteral("the soda gun"));
-        wait(settle_ms);
+        settle(gun);
         press_at(point_on(gun->_get_button_id_by_content(content), QStringLiteral("the soda button")));
         wait(ms);
         release();
@@ -330,16 +379,19 @@ public:
     void scoop_ice() {
         pick_ingredient(id::ICE);
         auto* scoop = tool_view<_ice_scoope_ui>(QStringLiteral("the ice scoop"));
-        wait(settle_ms);
+        settle(scoop);
+        const _recipient* into = current_recipient();
+        const double before = content_mark(into);
         tap(scoop, QStringLiteral("the ice scoop"));
-        wait(2500);
+        wait_until([&] { return content_mark(into) != before; }, 3000, QStringLiteral("the ice to go in"));
+        wait(300);
     }
     void drop_piece(const QString& content, int count) {
         pick_ingredient(content);
         for (int n = 0; n < count; ++n) {
             auto* drag = tool_view<_drag_ui>(QStringLiteral("the piece"));
             wait_until([&] { return drag->dragger() && drag->copy(); }, 3000, QStringLiteral("the piece's picture"));
-            wait(settle_ms);
+            settle(drag->dragger());
             press_at(point_on(drag->dragger(), QStringLiteral("the piece")));
             move_to(centre_of(drag->copy()));
             release();
@@ -365,6 +417,14 @@ public:
         move_to({from.x, from.y - on_stage().stage_height() * 0.3}, 12);
         release();
         wait(600);
+    }
+    // Changes whenever something goes into the recipient.
+    static double content_mark(const _recipient* r) {
+        if (!r) return 0;
+        double mark = double(r->_content_list().size()) * 1e6 + r->total_content();
+        for (const auto& entry : r->_content_list())
+            if (entry) mark += entry->_action_counter();
+        return mark;
     }
     static point centre_of(node* n) {
         const rect r = n->bounds_in(nullptr);
@@ -400,7 +460,9 @@ public:
         else if (auto* c = dynamic_cast<_item_recipient_ui*>(ui()._ui_actual_tool()))
             vessel = c->mc_glass_recipient();
         press_at(point_on(vessel, QStringLiteral("the vessel")));
-        wait(total / r->pour_speed() + 1500);
+        wait_until([r] { return r->total_content() <= 0; }, total / r->pour_speed() + 1500,
+                   QStringLiteral("the vessel to empty"));
+        wait(100);
         release();
         wait(600);
     }
@@ -455,6 +517,45 @@ public:
             for (const auto& e : c->_ingredients._items)
                 if (e && e->_content == content) return e;
         throw cannot(QStringLiteral("no ingredient ") + content);
+    }
+
+    // Presses the button of the popup or dialog on top, once it stands still.
+    bool answer_popup() {
+        _button_regular* button = nullptr;
+        const std::function<void(node&)> look = [&](node& n) {
+            if (!shown(&n)) return;
+            if (auto* p = dynamic_cast<_messagebox::_messageBox*>(&n); p && !p->buttons().empty())
+                button = p->buttons().front().get();
+            else if (auto* q = dynamic_cast<_components::_messagebox::_messageBox*>(&n); q && !q->buttons().empty())
+                button = q->buttons().front().get();
+            for (int i = 0; i < n.child_count(); ++i) look(*n.child_at(i));
+        };
+        look(on_stage());
+        if (!button) return false;
+        settle(button);
+        if (!reach(*button, on_stage())) return false;
+        tap(button, QStringLiteral("the popup's button"));
+        wait(600);
+        return true;
+    }
+
+    // Serves the glass in `glass` by its serve button and waits until the slot is emptied.
+    served serve(int glass) {
+        std::optional<_delivery_result> result;
+        object listener;
+        ai().on(ON_RECIPIENT_DELIVERED, &listener,
+                [&result](event& e) { result = static_cast<_customEvent&>(e).params_as<_delivery_result>(); });
+        const double started = d_.app().time().now();
+        make_tool(glass);
+        auto* close_up = tool_view<_item_recipient_ui>(QStringLiteral("the glass"));
+        settle(close_up);
+        node* button = close_up->mc_button_holder()
+                           ? close_up->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT)
+                           : nullptr;
+        tap(button, QStringLiteral("the serve button"));
+        wait_until([&] { return result.has_value() && !slot(glass)->type(); }, serve_wait_ms,
+                   QStringLiteral("the glass to be emptied"));
+        return {*result, d_.app().time().now() - started};
     }
 
     // The first glass slot with an order.
@@ -525,13 +626,11 @@ public:
     std::map<QString, command> commands() override {
         std::map<QString, command> c;
         c["guest"] = guest_command;
-        // The recipe book orders; without its panel the practice list is raised on the bar itself.
-        c["order"] = [this](const std::vector<script_arg>& a, driver& d) {
-            return bottom_bar_panels::current().recipe_book ? order_command(a, d) : order(a, d);
-        };
+        c["order"] = order_command;
         c["make"] = [this](const std::vector<script_arg>& a, driver& d) { return make_command(a, d); };
         c["serve"] = [this](const std::vector<script_arg>& a, driver& d) { return serve(a, d); };
-        c["guest"] = guest_command;
+        c["career"] = [this](const std::vector<script_arg>& a, driver& d) { return career(a, d); };
+        c["bonus"] = [this](const std::vector<script_arg>& a, driver& d) { return bonus(a, d); };
         // What a press at X Y would reach, topmost first, up to the stage.
         c["probe"] = [](const std::vector<script_arg>& a, driver& d) {
             if (a.size() < 2 || !a[0].number() || !a[1].number()) return fail(QStringLiteral("probe takes X Y"));
@@ -588,25 +687,6 @@ private:
         }
     }
 
-    QJsonObject order(const std::vector<script_arg>& a, driver& d) {
-        if (a.empty()) return fail(QStringLiteral("order takes a recipe name"));
-        const auto id = recipe_named(a[0].value);
-        if (!id) return fail(QStringLiteral("no recipe named ") + a[0].value);
-        _main_setup::getInstance()._tutorial_on_start(id::NO);
-        shell_->route(id::SHOW_PRACTICE_MODE);
-        return at_the_bar(d, [&](bartender& hands) {
-            hands.wait_until([&] { return hands.ui().revealed(); }, 5000, QStringLiteral("the bar"));
-            hands.wait(settle_ms);
-            _bottom_slice_bar_ui* bar = hands.ui()._bottom_slice_bar();
-            // The recipe book asks for the practice list on its bar; the bar then closes.
-            dispatch_custom(*bar, ON_RECIPE_LIST_TO_PRACTICE, _practice_list{{*id}});
-            bar->_close_slider();
-            hands.wait_until([&] { return hands.slot_with_order() >= 0; }, 5000, QStringLiteral("the order"));
-            hands.wait(settle_ms);
-            return ok();
-        });
-    }
-
     QJsonObject make_command(const std::vector<script_arg>& a, driver& d) {
         return at_the_bar(d, [&](bartender& hands) {
             // Orders come on the mode's clock; a career level may leave a minute between them.
@@ -643,30 +723,96 @@ private:
         return at_the_bar(d, [&](bartender& hands) {
             const int glass = made_slot_ >= 0 ? made_slot_ : hands.slot_with_order();
             if (glass < 0) return fail(QStringLiteral("nothing to serve"));
-            std::optional<_delivery_result> result;
-            object listener;
-            hands.ai().on(ON_RECIPIENT_DELIVERED, &listener, [&result](event& e) {
-                result = static_cast<_customEvent&>(e).params_as<_delivery_result>();
-            });
-            const double started = d.app().time().now();
-            hands.make_tool(glass);
-            auto* close_up = hands.tool_view<_item_recipient_ui>(QStringLiteral("the glass"));
-            hands.wait(settle_ms);
-            node* button = close_up->mc_button_holder()
-                               ? close_up->mc_button_holder()->child_named(bar::PRE_DELIVER_RECIPIENT)
-                               : nullptr;
-            hands.tap(button, QStringLiteral("the serve button"));
-            hands.wait_until([&] { return result.has_value() && !hands.slot(glass)->type(); }, serve_wait_ms,
-                             QStringLiteral("the glass to be emptied"));
             made_slot_ = -1;
-            QJsonObject reply = ok();
-            reply["accuracy"] = result->_accuracy;
-            reply["tips"] = result->_tips.toDouble();
-            reply["time_ms"] = d.app().time().now() - started;
-            if (least && result->_accuracy < *least) {
-                reply["ok"] = false;
-                reply["error"] = QStringLiteral("served at %1, below %2").arg(result->_accuracy).arg(*least);
+            return served_reply(hands.serve(glass), least);
+        });
+    }
+    static QJsonObject served_reply(const served& s, std::optional<double> least) {
+        QJsonObject reply = ok();
+        reply["accuracy"] = s.result._accuracy;
+        reply["tips"] = s.result._tips.toDouble();
+        reply["time_ms"] = s.time_ms;
+        if (least && s.result._accuracy < *least) {
+            reply["ok"] = false;
+            reply["error"] = QStringLiteral("served at %1, below %2").arg(s.result._accuracy).arg(*least);
+        }
+        return reply;
+    }
+
+    // `career`: plays the career bar on screen until its bonus round comes,
+    // answering every popup with its button and serving every order; a drink
+    // below the least accuracy (100 unless given) fails it.
+    QJsonObject career(const std::vector<script_arg>& a, driver& d) {
+        const double least = a.empty() || !a[0].number() ? 100 : *a[0].number();
+        return at_the_bar(d, [&](bartender& hands) {
+            int popups = 0, drinks = 0;
+            double tips = 0, idle = 0;
+            const auto* first = hands.game();
+            if (!first) return fail(QStringLiteral("no career bar"));
+            const int level = _game_stats::getInstance()._carrier_actual_level();
+            while (shell_->actual_screen() != id::SHOW_BONUS_ROUND) {
+                if (idle > order_wait_ms) return fail(QStringLiteral("the career stands still"));
+                if (hands.answer_popup()) {
+                    ++popups;
+                    idle = 0;
+                } else if (hands.game() && hands.game()->_ai() && hands.slot_with_order() >= 0) {
+                    const int glass = hands.slot_with_order();
+                    const auto recipe =
+                        hands.ai().recipes()._load_recipe_pblic(hands.slot(glass)->recipe_assigned()->_id);
+                    if (!recipe) return fail(QStringLiteral("the recipe does not load"));
+                    hands.follow_tools();
+                    hands.make_drink(*recipe, glass);
+                    const served s = hands.serve(glass);
+                    if (s.result._accuracy < least)
+                        return fail(QStringLiteral("%1 served at %2").arg(recipe->_name).arg(s.result._accuracy));
+                    ++drinks;
+                    tips += s.result._tips.toDouble();
+                    idle = 0;
+                } else {
+                    hands.wait(100);
+                    idle += 100;
+                }
             }
+            QJsonObject reply = ok();
+            reply["level"] = level;
+            reply["popups"] = popups;
+            reply["drinks"] = drinks;
+            reply["tips"] = tips;
+            return reply;
+        });
+    }
+
+    // `bonus`: plays the bonus round on screen: answers its welcome, pours
+    // each glass to its goal by holding the bottle, and answers the summary.
+    QJsonObject bonus(const std::vector<script_arg>&, driver& d) {
+        return at_the_bar(d, [&](bartender& hands) {
+            const auto round = [this] { return dynamic_cast<_module_bonus_round*>(shell_->screen()); };
+            hands.wait_until([&] { return round() != nullptr; }, serve_wait_ms, QStringLiteral("the bonus round"));
+            int hits = 0, tries = 0;
+            for (double idle = 0; round(); idle += 50) {
+                if (idle > order_wait_ms) return fail(QStringLiteral("the bonus round stands still"));
+                _module_bonus_round* r = round();
+                hits = r->hits();
+                tries = r->tries();
+                if (hands.answer_popup()) {
+                    idle = 0;
+                } else if (r->glass_waiting() && r->bottle() && r->bottle()->_isEnabled() &&
+                           r->bottle()->press_area()) {
+                    hands.settle(r->glass_holder());
+                    const double hold = r->goal() / double(_module_bonus_round::pour_speed) + 50;
+                    hands.press_at(hands.point_on(r->bottle()->press_area(), QStringLiteral("the bonus bottle")));
+                    hands.wait(hold);
+                    hands.release();
+                    idle = 0;
+                } else {
+                    hands.wait(50);
+                }
+            }
+            if (shell_->actual_screen() != id::SHOW_CAREER_MODE)
+                return fail(QStringLiteral("the bonus round led to ") + shell_->actual_screen());
+            QJsonObject reply = ok();
+            reply["hits"] = hits;
+            reply["tries"] = tries;
             return reply;
         });
     }
