@@ -7,6 +7,7 @@
 set(all_drinks_per_script 26)
 set(all_drinks_sample_step 1)
 if(KORVEL_SANITIZE)
+  set(all_drinks_per_script 7)
   set(all_drinks_sample_step 15)
 endif()
 
