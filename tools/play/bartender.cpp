@@ -133,12 +133,16 @@ void bartender::wait_until(const std::function<bool()>& done, double max_ms, con
 void bartender::settle(node* n, double max_ms) {
     if (!n) return;
     rect before = n->bounds_in(nullptr);
+    bool moved = false;
     for (double t = 0; t < max_ms; t += look_ms) {
         wait(look_ms);
         const rect now = n->bounds_in(nullptr);
         const bool still = std::abs(now.x - before.x) < 0.5 && std::abs(now.y - before.y) < 0.5 &&
                            std::abs(now.width - before.width) < 0.5;
-        if (still && !tween::is_tweening(n)) return;
+        // A slide that has come to rest but for its last fraction of a pixel
+        // is done; a tween that has not begun to move it is still to come.
+        if (still && (moved || !tween::is_tweening(n))) return;
+        moved = moved || !still;
         before = now;
     }
 }
@@ -268,7 +272,7 @@ void bartender::pick_ingredient(const QString& content) {
     }
     auto* shelf = dynamic_cast<_holder_menu_scroll_ui*>(menu.holder_menues().back());
     if (!shelf) throw cannot(QStringLiteral("no shelf opened"));
-    wait_until([&] { return shelf->built() && !tween::is_tweening(shelf); }, 5000, QStringLiteral("the shelf"));
+    wait_until([&] { return shelf->built(); }, 5000, QStringLiteral("the shelf"));
     settle(shelf);
     _menu_button* item = shelf->ui_items().at(std::size_t(place.ing_idx));
     bring_into_view(*shelf, *item);
@@ -472,6 +476,31 @@ void bartender::add_step(const _recipe_step& s, int into) {
     (void)into;
 }
 
+void bartender::clear_mixer(int id) {
+    _recipient* r = slot(id);
+    if (!r) return;
+    if (!r->accesories().isEmpty()) {
+        make_current(id);
+        for (const QString& type : QStringList(r->accesories())) take_off(id, type);
+    }
+    if (r->_content_list().empty()) return;
+    make_tool(id);
+    node* buttons = nullptr;
+    wait_until(
+        [&] {
+            if (auto* b = dynamic_cast<_blender_ui*>(ui()._ui_actual_tool()))
+                buttons = b->_blender() ? b->_blender()->mc_button_holder() : nullptr;
+            else if (auto* c = dynamic_cast<_item_recipient_ui*>(ui()._ui_actual_tool()))
+                buttons = c->mc_button_holder();
+            return buttons && buttons->child_named(bar::CLEAN_RECIPIENT);
+        },
+        3000, QStringLiteral("the clean button"));
+    node* clean = buttons->child_named(bar::CLEAN_RECIPIENT);
+    settle(clean);
+    tap(clean, QStringLiteral("the clean button"));
+    wait_until([r] { return r->_content_list().empty(); }, 3000, QStringLiteral("the mixer to be clean"));
+}
+
 void bartender::mix(const std::vector<_recipe_step>& batch, int glass) {
     bool blended = false, strain = false;
     for (const auto& s : batch) {
@@ -479,6 +508,7 @@ void bartender::mix(const std::vector<_recipe_step>& batch, int glass) {
         strain = strain || s._modified_by.contains(bar::STRAINER);
     }
     const int mixer = blended ? 1 : 0;
+    clear_mixer(mixer);
     for (const auto& s : batch) {
         if (s._action == bar::SHAKE) {
             make_current(mixer);

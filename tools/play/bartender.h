@@ -67,9 +67,9 @@ public:
     void wait(double ms);
     void wait_until(const std::function<bool()>& done, double max_ms, const QString& what);
 
-    // Waits until `n` stands still on the stage: no tween on it and the same
-    // place over two looks a couple of frames apart. Gives up quietly after
-    // `max_ms`, as a player's eye would.
+    // Waits until `n` stands still on the stage: the same place, to half a
+    // pixel, over two looks a couple of frames apart, and no tween waiting to
+    // move it. Gives up quietly after `max_ms`, as a player's eye would.
     void settle(node* n, double max_ms = settle_ms);
     // A point where a press reaches `n`, waiting a moment for what slides over it to go.
     point point_on(node* n, const QString& what);
@@ -123,6 +123,8 @@ public:
     void pour_out(int from, int into);
 
     void add_step(const _recipe_step& s, int into);
+    // What the last drink left in a mixer, ice and all, and what stands on it, goes.
+    void clear_mixer(int id);
     void mix(const std::vector<_recipe_step>& batch, int glass);
     element_ptr ingredient(const QString& content) const;
 
