@@ -4,7 +4,7 @@
 # soon as it is added; each script holds a share of the book and runs as its
 # own test, so that they run side by side. A sanitizer build plays a fixed
 # sample of the book instead: every drink there is slower by far.
-set(all_drinks_per_script 26)
+set(all_drinks_per_script 18)
 set(all_drinks_sample_step 1)
 if(KORVEL_SANITIZE)
   set(all_drinks_per_script 7)

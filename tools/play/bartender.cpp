@@ -1,12 +1,8 @@
 #include "play/bartender.h"
 
-#include "_config.h"
 #include "_korvel.h"
-#include "_module_bonus_round/_module_bonus_round.h"
 #include "_module_game/_ai/_bar_words.h"
-#include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_module_game_ai.h"
-#include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ai/_recipient.h"
 #include "_module_game/_ai/_recipients_manager.h"
 #include "_module_game/_ai/_tools_manager.h"
@@ -28,29 +24,18 @@
 #include "_module_game/_ui/_tools/_bottle_ui.h"
 #include "_module_game/_ui/_tools/_drag_ui.h"
 #include "_module_game/_ui/_tools/_soda_gun_ui.h"
-#include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
 #include "runtime/device/accelerometer.h"
 #include "runtime/display/stage.h"
 #include "runtime/motion/tween.h"
-#include "runtime/net/game_server_config.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_rectangle.h"
-#include "studio/_components/_scrollList/_scroll_action.h"
-#include "studio/_db_manager.h"
 #include "studio/_messagebox/_messageBox.h"
-#include "studio/_mpx_manager.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 
 namespace korvel::play {
 namespace {
