@@ -60,8 +60,7 @@ element_ptr fixed_bottle() {
 
 QString background_picture(const QString& mode) {
     if (mode == id::CAREER)
-        return QStringLiteral("_images/_ui/%1_level.jpg")
-            .arg(std::max(1, _game_stats::getInstance()._carrier_actual_level()));
+        return QStringLiteral("_images/_ui/%1_level.jpg").arg(_game_stats::getInstance()._career_picture_level());
     return QStringLiteral("_images/_ui/_practice_bkg.jpg");
 }
 
