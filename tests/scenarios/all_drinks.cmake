@@ -13,6 +13,8 @@ endif()
 
 file(GLOB all_drinks_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/drinks/*.toml)
 list(SORT all_drinks_files)
+# An edited book writes the scripts anew.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${all_drinks_files})
 set(all_drinks_names)
 foreach(file ${all_drinks_files})
   file(STRINGS ${file} lines REGEX "^name = \"" ENCODING UTF-8)
