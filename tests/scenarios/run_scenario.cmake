@@ -1,5 +1,6 @@
-# Plays one driver script and fails when the driver reports a failed command
-# or serves a drink below accuracy 100.
+# Plays one driver script and fails when the driver reports a failed command,
+# serves a drink below accuracy 100, or reports missing assets or texts or an
+# error caught in a handler.
 #
 # A line "# with: ARGS" gives the driver further arguments. Lines "# restart"
 # split the script: each part is played by a fresh driver on the same stored
@@ -69,6 +70,7 @@ set(imperfect "")
 if(NOT imperfect_allowed)
   string(REGEX MATCHALL "[^\n]*\"accuracy\":([0-9]|[1-9][0-9])[,}][^\n]*" imperfect "${replies}")
 endif()
-if(NOT status EQUAL 0 OR failures OR imperfect)
-  message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}\n${imperfect}")
+string(REGEX MATCHALL "[^\n]*(\"errors\":[1-9]|\"missing\":\[[^]])[^\n]*" unsound "${replies}")
+if(NOT status EQUAL 0 OR failures OR imperfect OR unsound)
+  message(FATAL_ERROR "${SCRIPT} failed (exit ${status}):\n${failures}\n${imperfect}\n${unsound}")
 endif()

@@ -7,6 +7,7 @@
 #include "studio/_db_manager.h"
 #include "studio/_util_functions.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace korvel {
@@ -20,6 +21,12 @@ std::int64_t _game_stats::user_id() const { return _main_setup::getInstance()._u
 void _game_stats::store(const char* column, double value) {
     _db_manager::getInstance()._db_query(QString("UPDATE _score SET %1 = ? WHERE _user_id = ?").arg(column),
                                          {value, user_id()});
+}
+
+int _game_stats::_career_picture_level() const {
+    const auto rows = _db_manager::getInstance().take(
+        "SELECT _id FROM _level_carrier WHERE _id <= ? ORDER BY _id DESC LIMIT 1", {level_});
+    return rows.empty() ? std::max(1, level_) : int(rows[0][0].to_int());
 }
 
 void _game_stats::_carrier_actual_level(double v) {

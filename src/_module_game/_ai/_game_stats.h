@@ -49,6 +49,9 @@ public:
     // current level, or the last one once every level has been completed.
     int _career_row_level() const { return row_level_ ? row_level_ : level_; }
     void _career_row_level(int v) { row_level_ = v; }
+    // The level whose bar picture the career and its bonus round show: the
+    // current level, or the last one that has a row once they are all done.
+    int _career_picture_level() const;
     int _carrier_round_drinks() const { return round_drinks_; }
     void _carrier_round_drinks(double v) { round_drinks_ = whole(v); }
     int _carrier_round_drinks_asked() const { return round_asked_; }

@@ -4,6 +4,7 @@
 #include "_module_game/_ai/_contents_item.h"
 #include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_module_game_elements.h"
+#include "_module_game/_ui/_areas/_area_background_ui.h"
 #include "game/sim/bar_game.h"
 #include "runtime/net/http.h"
 #include "runtime/net/loopback_server.h"
@@ -74,6 +75,10 @@ TEST(Career, PastTheLastLevelThePlayGoesOnWithTheLastLevelsRow) {
     auto& stats = _game_stats::getInstance();
     EXPECT_EQ(stats._carrier_actual_level(), 8);
     EXPECT_EQ(stats._career_row_level(), 7);
+    EXPECT_EQ(_area_background_ui::picture_name(), "7_level") << "the bar of the last level, which has a picture";
+    stats._carrier_actual_level(3);
+    EXPECT_EQ(_area_background_ui::picture_name(), "3_level");
+    stats._carrier_actual_level(8);
     const auto last =
         _db_manager::getInstance().take("SELECT _goal_tips, _drink_frecuency FROM _level_carrier WHERE _id = 7");
     EXPECT_EQ(stats._level_tips_goal(), int(last[0][0].to_double()));

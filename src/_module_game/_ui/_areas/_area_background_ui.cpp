@@ -19,7 +19,7 @@ QString _area_background_ui::picture_name() {
     const QString mode = _main_setup::getInstance()._game_mode();
     if (mode == id::PRACTICE || mode == id::HEAD2HEAD) return QStringLiteral("_practice_bkg");
     if (mode == id::CAREER)
-        return QString::number(_game_stats::getInstance()._carrier_actual_level()) + QStringLiteral("_level");
+        return QString::number(_game_stats::getInstance()._career_picture_level()) + QStringLiteral("_level");
     return QStringLiteral("_recipe_manager_bkg");
 }
 

@@ -1,0 +1,11 @@
+# A whole career plays some two hundred drinks and seven bonus rounds: it may
+# take longer than a test usually does. A sanitizer build leaves it to the
+# first level, which another scenario plays.
+foreach(language en es)
+  if(TEST scenario_career_all_${language})
+    set_tests_properties(scenario_career_all_${language} PROPERTIES TIMEOUT 1800)
+    if(KORVEL_SANITIZE)
+      set_tests_properties(scenario_career_all_${language} PROPERTIES DISABLED ON)
+    endif()
+  endif()
+endforeach()
