@@ -157,7 +157,7 @@ QJsonObject driver::run(const script_line& line) {
     return reply;
 }
 
-void driver::wait(double ms) {
+void driver::wait(double ms, bool paint_each_step) {
     scheduler& time = app_->time();
     const double end = time.now() + std::max(0.0, ms);
     while (time.now() < end) {
@@ -167,7 +167,7 @@ void driver::wait(double ms) {
         if (net && net->pending() > 0) net->wait(50);
         if (net) net->process_events();
         time.advance_to(std::min(end, time.next_due()));
-        view_->paint();
+        if (paint_each_step || time.now() >= end) view_->paint();
     }
 }
 
@@ -408,10 +408,11 @@ QJsonObject driver::monkey(int inputs) {
             s.pointer_up(to);
             wait(frame_ms);
         } else if (roll < 88) {
-            wait(dice.between(50, 2500));
+            // Idle time: nothing is pressed, so only the frame it ends on is painted.
+            wait(dice.between(50, 2500), false);
         } else if (roll < 92) {
             app_->platform().motion_sensor->hold({dice.unit() * 2 - 1, dice.unit() * 2 - 1, dice.unit() * 2 - 1});
-            wait(dice.between(100, 1500));
+            wait(dice.between(100, 1500), false);
             app_->platform().motion_sensor->release();
         } else if (roll < 96) {
             s.key_down(key::other, QString(QChar(u'a' + dice.between(0, 25))));

@@ -65,9 +65,10 @@ public:
     // Whether any command has failed so far.
     bool failed() const { return failed_; }
     application& app() { return *app_; }
-    // Advances the game's time in frame steps, painting what changed and giving
-    // sockets time while a request is in flight.
-    void wait(double ms);
+    // Advances the game's time in frame steps, painting what changed (at each
+    // step, or only once at the end) and giving sockets time while a request
+    // is in flight.
+    void wait(double ms, bool paint_each_step = true);
     // Where a target lies on the stage, or an error text.
     std::optional<point> resolve(const std::vector<script_arg>& args, std::size_t at, QString* error);
     // Presses and releases at a stage point, one frame apart.
