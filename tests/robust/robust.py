@@ -320,17 +320,21 @@ def mount_tmpfs(where, size_kb):
 
 def fill(where):
     """Fills the file system; what is left is not enough for any write."""
-    with open(os.path.join(where, "filler"), "wb") as f:
-        block = b"\0" * 4096
-        try:
-            while True:
-                f.write(block)
-                f.flush()
-        except OSError:
-            pass
+    f = open(os.path.join(where, "filler"), "wb", buffering=0)
+    block = b"\0" * 4096
+    try:
+        while True:
+            f.write(block)
+    except OSError:
+        pass
+    finally:
+        f.close()
 
 
-RACK_SAVE = ('guest\nroute "#_SHOW_SETUP_SPEED_RACK"\nwait 4000\ntap "SAVE"\nwait 5000\ntexts\nstats\n')
+# Puts another bottle in the rack's first slot (picked when the screen opens)
+# and saves: a real change, which needs room to be written.
+RACK_SAVE = ('guest\nroute "#_SHOW_SETUP_SPEED_RACK"\nwait 4000\ntap "CITRUS VODKA"\nwait 1000\n'
+             'tap "SAVE"\nwait 5000\ntexts\nstats\n')
 
 
 def rack_rows(path):
@@ -379,9 +383,12 @@ def full(a):
             storage = os.path.join(mount, "room")
             replies, _ = play(a.player, RACK_SAVE, ["--storage", storage])
             texts = next(r for c, r in zip(commands_of(RACK_SAVE), replies) if c == "texts").get("texts", [])
-            results["room"] = {"said_saved": any(t.strip().lower() == "saved!" for t in texts)}
+            results["room"] = {"said_saved": any(t.strip().lower() == "saved!" for t in texts),
+                               "first_slot": rack_rows(os.path.join(storage, "korvel.db"))[0]}
             if not results["room"]["said_saved"]:
                 raise Failure(f"with room, the speed rack did not report its save: {texts}")
+            if results["room"]["first_slot"] == rack_rows(shipped)[0]:
+                raise Failure("with room, the speed rack's first slot was not changed")
             print(json.dumps(results))
         finally:
             subprocess.run(["umount", "-l", mount], capture_output=True)
