@@ -375,22 +375,31 @@ void driver::add_monkey() {
 QJsonObject driver::monkey(int inputs) {
     random_source& dice = app_->random();
     stage& s = app_->stage();
-    auto targets_now = [&] {
+    // What could be pressed now: shown controls that listen for presses.
+    // Whether a press reaches one is asked only of those drawn, a few at a time.
+    auto controls_now = [&] {
         std::vector<node*> found;
         each_node(s, [&](node& n) {
-            if (!shown(&n) || !n.mouse_enabled()) return;
-            if (!pressable(n)) return;
-            if (press_point(n, s) && !(game_ && game_->confirms_exit(&n))) found.push_back(&n);
+            if (shown(&n) && n.mouse_enabled() && pressable(n) && !(game_ && game_->confirms_exit(&n)))
+                found.push_back(&n);
         });
         return found;
+    };
+    auto reachable_control = [&]() -> std::optional<point> {
+        std::vector<node*> controls = controls_now();
+        for (int draw = 0; draw < 12 && !controls.empty(); ++draw) {
+            const std::size_t at = std::size_t(dice.between(0, int(controls.size()) - 1));
+            if (auto p = press_point(*controls[at], s)) return p;
+            controls.erase(controls.begin() + std::ptrdiff_t(at));
+        }
+        return std::nullopt;
     };
     auto random_point = [&] { return point{dice.unit() * s.stage_width(), dice.unit() * s.stage_height()}; };
     for (int i = 0; i < inputs; ++i) {
         const int roll = dice.between(0, 99);
         if (roll < 55) {
-            auto targets = targets_now();
-            if (!targets.empty()) {
-                tap(*press_point(*targets[std::size_t(dice.between(0, int(targets.size()) - 1))], s));
+            if (auto p = reachable_control()) {
+                tap(*p);
                 continue;
             }
         }
