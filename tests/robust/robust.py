@@ -41,6 +41,8 @@ SCREENS = ["#_SHOW_MAIN_MENU", "#_SHOW_CAREER_MODE", "#_SHOW_PRACTICE_MODE", "#_
            "#_SHOW_BONUS_ROUND", "#_SHOW_SETUP_SPEED_RACK", "#_SHOW_PROFILE", "#_SHOW_RANKING",
            "#_SHOW_HEAD2HEAD_MODE", "#_SHOW_WELCOME"]
 NO_SUCH_SCREEN = "no such screen"
+# The main menu's own pages, each left with the back key.
+MENU_PAGES = ["Play", "SETUP", "ABOUT"]
 
 
 class Failure(Exception):
@@ -165,7 +167,10 @@ def visits(a):
             if screen == "#_SHOW_MAIN_MENU":
                 continue
             script += f'route "{screen}"\nwait 1500\n'
-        script += 'route "#_SHOW_MAIN_MENU"\nwait 3000\nstats\n'
+        script += 'route "#_SHOW_MAIN_MENU"\nwait 2000\n'
+        for page in MENU_PAGES:
+            script += f'tap "{page}"\nwait 1500\nkey back\nwait 1500\n'
+        script += "stats\n"
     replies, _ = play(a.player, script, ["--seed", "3"], timeout=1800)
     check_replies(script, replies, absent_screen)
     at_menu = [r for c, r in zip(commands_of(script), replies) if c == "stats"]
