@@ -39,7 +39,7 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 # Every screen the shell routes to, in the order they are visited.
 SCREENS = ["#_SHOW_MAIN_MENU", "#_SHOW_CAREER_MODE", "#_SHOW_PRACTICE_MODE", "#_SHOW_RECIPE_MANAGER",
            "#_SHOW_BONUS_ROUND", "#_SHOW_SETUP_SPEED_RACK", "#_SHOW_PROFILE", "#_SHOW_RANKING",
-           "#_SHOW_HEAD2HEAD_MODE", "#_SHOW_WELCOME"]
+           "#_SHOW_HEAD2HEAD_MODE", "#_SHOW_HEAD2HEAD_GAME", "#_SHOW_WELCOME"]
 NO_SUCH_SCREEN = "no such screen"
 # The main menu's own pages, each left with the back key.
 MENU_PAGES = ["Play", "SETUP", "ABOUT"]
