@@ -338,8 +338,16 @@ def fill(where):
 
 # Puts another bottle in the rack's first slot (picked when the screen opens)
 # and saves: a real change, which needs room to be written.
-RACK_SAVE = ('guest\nroute "#_SHOW_SETUP_SPEED_RACK"\nwait 4000\ntap "CITRUS VODKA"\nwait 1000\n'
+RACK_SAVE = ('route "#_SHOW_SETUP_SPEED_RACK"\nwait 4000\ntap "CITRUS VODKA"\nwait 1000\n'
              'tap "SAVE"\nwait 5000\ntexts\nstats\n')
+# A player who signed in as the guest before comes back to the main menu.
+RETURNING = 'expect "Play"\nwait 1000\n'
+
+
+# Two drinks of a first career level, whose tips the disk may refuse: the bar
+# must go on all the same.
+CAREER_SERVES = ('guest\ntutorials off\nroute "#_SHOW_CAREER_MODE"\nwait 4000\ntap 240 555\nwait 3000\n'
+                 'tap 240 482\nwait 3000\nmake\nserve 100\nmake\nserve 100\n')
 
 
 def rack_rows(path):
@@ -371,11 +379,16 @@ def full(a):
                 else:
                     subprocess.run(["mount", "-o", "remount,ro", mount], check=True)
                 try:
-                    replies, _ = play(a.player, RACK_SAVE, ["--storage", storage])
+                    replies, _ = play(a.player, RETURNING + RACK_SAVE, ["--storage", storage])
+                    if case == "full":
+                        served, _ = play(a.player, CAREER_SERVES, ["--storage", storage])
+                        check_replies(CAREER_SERVES, served)
                 finally:
                     if case == "read-only":
                         subprocess.run(["mount", "-o", "remount,rw", mount], check=True)
-                texts = next(r for c, r in zip(commands_of(RACK_SAVE), replies) if c == "texts").get("texts", [])
+                check_replies(RETURNING + RACK_SAVE, replies)
+                texts = next(r for c, r in zip(commands_of(RETURNING + RACK_SAVE), replies)
+                             if c == "texts").get("texts", [])
                 saved_said = any(t.strip().lower() in ("saved!", "¡guardado!") for t in texts)
                 unchanged = open(working, "rb").read() == before
                 results[case] = {"said_saved": saved_said, "file_unchanged": unchanged}
@@ -386,8 +399,9 @@ def full(a):
                 os.remove(os.path.join(mount, "filler")) if case == "full" else None
             # The same save with room reports it, so the check above can fail.
             storage = os.path.join(mount, "room")
-            replies, _ = play(a.player, RACK_SAVE, ["--storage", storage])
-            texts = next(r for c, r in zip(commands_of(RACK_SAVE), replies) if c == "texts").get("texts", [])
+            replies, _ = play(a.player, "guest\n" + RACK_SAVE, ["--storage", storage])
+            texts = next(r for c, r in zip(commands_of("guest\n" + RACK_SAVE), replies)
+                         if c == "texts").get("texts", [])
             results["room"] = {"said_saved": any(t.strip().lower() == "saved!" for t in texts),
                                "first_slot": rack_rows(os.path.join(storage, "korvel.db"))[0]}
             if not results["room"]["said_saved"]:

@@ -149,7 +149,12 @@ QJsonObject driver::run(const script_line& line) {
         reply = error(QStringLiteral("unknown command: %1").arg(line.command));
     } else {
         const int errors_before = caught_errors();
-        reply = it->second(line.args);
+        try {
+            reply = it->second(line.args);
+        } catch (const std::exception& e) {
+            // A game call that throws fails the command; the driver goes on.
+            reply = error(QStringLiteral("%1 failed: %2").arg(line.command, QString::fromUtf8(e.what())));
+        }
         if (caught_errors() > errors_before && reply.value("ok").toBool())
             reply = error(QStringLiteral("an error was caught in a handler"));
     }

@@ -4,6 +4,7 @@
 #include "_module_game/_ai/_recipes_manager.h"
 #include "_module_setup/_speed_rack/_module_setup_speed_rack.h"
 #include "game/sim/bar_game.h"
+#include "support/test_database.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,36 @@ TEST(RefusedStorage, SavesOnAFullOrReadOnlyDatabaseFailAndChangeNothing) {
         }
         EXPECT_EQ(db.take("PRAGMA integrity_check")[0][0].to_text(), "ok");
     }
+}
+
+TEST(RefusedStorage, TheSettingsLoadFromReadOnlyStorage) {
+    testing::game_folder folder;
+    application app(folder.options());
+    auto& db = _db_manager::getInstance();
+    db._db_init();
+    ASSERT_TRUE(db._db_connect().ok);
+    db._db_query("PRAGMA query_only = 1");
+    EXPECT_NO_THROW(_main_setup::getInstance());
+    EXPECT_EQ(_main_setup::getInstance()._sound(), id::YES);
+}
+
+TEST(RefusedStorage, ACareerTipTheDiskRefusesKeepsThePlayGoingAndIsStoredWithTheNextTotal) {
+    bar_game game(id::CAREER);
+    auto& db = _db_manager::getInstance();
+    auto& stats = _game_stats::getInstance();
+    const auto stored = [&] {
+        return db
+            .take("SELECT _tips FROM _score WHERE _user_id = ?", {_main_setup::getInstance()._userdata()._id})[0][0]
+            .to_double();
+    };
+    const double before = stored();
+    db._db_query("PRAGMA query_only = 1");
+    EXPECT_NO_THROW(stats._update_tips_stock_game(5));
+    EXPECT_DOUBLE_EQ(stats._tips_stock_game(), before + 5);
+    EXPECT_DOUBLE_EQ(stored(), before);
+    db._db_query("PRAGMA query_only = 0");
+    stats._update_tips_stock_game(1);
+    EXPECT_DOUBLE_EQ(stored(), before + 6);
 }
 
 }  // namespace
