@@ -231,7 +231,13 @@ def check_database(path, job, shipped_rack, shipped_tables):
         if job == "copy":
             return None  # killed before the copy was in place: the next start copies again
         return "the working copy is gone"
-    db = sqlite3.connect(path)
+    # Checked on a copy, journal and all, so that the game's own next start is
+    # the one that finds and rolls back an interrupted transaction.
+    side = tempfile.mkdtemp()
+    for suffix in ("", "-journal"):
+        if os.path.exists(path + suffix):
+            shutil.copyfile(path + suffix, os.path.join(side, "korvel.db" + suffix))
+    db = sqlite3.connect(os.path.join(side, "korvel.db"))
     try:
         result = db.execute("PRAGMA integrity_check").fetchall()
         if result != [("ok",)]:
@@ -242,6 +248,7 @@ def check_database(path, job, shipped_rack, shipped_tables):
         return kill_recipe_ok(db) or rack_ok(db, shipped_rack) or tips_ok(db)
     finally:
         db.close()
+        shutil.rmtree(side, ignore_errors=True)
 
 
 class Worker:
@@ -289,6 +296,7 @@ def kill(a):
             startup = first.wait_for_ready()
             first.kill()
             kills = a.kills // len(jobs)
+            interrupted = 0
             for k in range(kills):
                 w = Worker(a.worker, a.app, storage, job)
                 if job == "copy" and k % 2 == 0:
@@ -298,6 +306,7 @@ def kill(a):
                     w.wait_for_ready()
                     time.sleep(dice.uniform(0, 0.05))
                 w.kill()
+                interrupted += os.path.exists(os.path.join(storage, "korvel.db-journal"))
                 why = check_database(os.path.join(storage, "korvel.db"), job, shipped_rack, shipped_tables)
                 if why:
                     raise Failure(f"{job}, kill {k + 1}: {why}")
@@ -310,6 +319,8 @@ def kill(a):
             with sqlite3.connect(os.path.join(storage, "korvel.db")) as db:
                 figures[job] = {
                     "kills": kills,
+                    "left_a_journal": interrupted,
+                    "stray_files": sorted(set(os.listdir(storage)) - {"korvel.db", "korvel.db-journal"}),
                     "kill_recipes": db.execute(
                         "SELECT count(*) FROM _recipes_label WHERE _name LIKE 'Kill %'").fetchone()[0],
                     "tips": db.execute("SELECT max(_tips) FROM _score").fetchone()[0]}
