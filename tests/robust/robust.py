@@ -49,6 +49,9 @@ class Failure(Exception):
     pass
 
 
+LAST_STDERR = []
+
+
 def sanitizer_report(stderr):
     return next((line for line in stderr.splitlines() if any(m in line for m in SANITIZER_MARKS)), None)
 
@@ -56,6 +59,8 @@ def sanitizer_report(stderr):
 def play(player, script, args, timeout=900):
     """Runs korvel-play on a script; its replies, in order, and its exit status."""
     proc = subprocess.run([player] + args, input=script, capture_output=True, text=True, timeout=timeout)
+    # What the game printed of the errors it caught, to tell where a failure came from.
+    LAST_STDERR[:] = ["\n".join(l for l in proc.stderr.splitlines() if "error" in l)[-4000:]]
     report = sanitizer_report(proc.stderr)
     if report:
         raise Failure("sanitizer: " + report + "\n" + proc.stderr[-4000:])
@@ -146,7 +151,10 @@ def monkey(a):
         for screen in SCREENS:
             script += f'route "{screen}"\nwait 1500\nmonkey {a.inputs}\nstats\n'
         replies, _ = play(a.player, script, args)
-        check_replies(script, replies, absent_screen)
+        try:
+            check_replies(script, replies, absent_screen)
+        except Failure as f:
+            raise Failure(f"{f}\n{LAST_STDERR[-1] if LAST_STDERR else ''}") from None
         if who:
             signed = next(r for c, r in zip(commands_of(script), replies) if c.startswith('expect "LOG OUT"'))
             if not signed.get("ok"):
