@@ -153,10 +153,12 @@ void _korvel::start_on_stage() {
 
 void _korvel::route(const _change_screen_request& request) {
     if (_screen_holder* old = _holder.get()) {
-        // The old screen is heard no more, whatever it raises while it goes.
+        // The old screen is heard no more, whatever it raises while it goes,
+        // and the popup it asked for, which only it could answer, goes with it.
         old->off_owner(this);
         old->destroy();
         _holder.reset();
+        if (node* shown = popup()) shown->destroy();
     }
     _actual_screen = request._btn;
     own<_screen_holder> next = make_screen(request);

@@ -310,6 +310,8 @@ void _module_bonus_round::_on_exit_handler(_customEvent& e) {
 }
 
 void _module_bonus_round::on_destroy() {
+    // A splash still running ends with the round and tells it so: no dialog follows.
+    if (auto* s = splash_.get()) s->off_owner(this);
     stop_ticker();
     if (_action) {
         _action->off(ON_UPDATE, this, &_module_bonus_round::update_action);
@@ -317,6 +319,8 @@ void _module_bonus_round::on_destroy() {
         _action.reset();
     }
     if (auto* c = clock_.get()) c->_stop();
+    // A dialog still open lies on the stage, not on the round: it goes with it.
+    if (auto* d = _msg_box.get()) d->destroy();
     tween::kill_of(this);
     _screen_holder::on_destroy();
 }

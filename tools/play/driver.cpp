@@ -151,10 +151,15 @@ QJsonObject driver::run(const script_line& line) {
         reply = error(QStringLiteral("unknown command: %1").arg(line.command));
     } else {
         const int errors_before = caught_errors();
-        reply = it->second(line.args);
-        // What the command sent leaves now, not when the next command runs:
-        // another player may be waiting for it.
-        if (auto* net = app_->platform().net.get()) net->process_events();
+        try {
+            reply = it->second(line.args);
+            // What the command sent leaves now, not when the next command runs:
+            // another player may be waiting for it.
+            if (auto* net = app_->platform().net.get()) net->process_events();
+        } catch (const std::exception& e) {
+            // A game call that throws fails the command; the driver goes on.
+            reply = error(QStringLiteral("%1 failed: %2").arg(line.command, QString::fromUtf8(e.what())));
+        }
         if (caught_errors() > errors_before && reply.value("ok").toBool())
             reply = error(QStringLiteral("an error was caught in a handler"));
     }
@@ -170,7 +175,7 @@ void driver::let_traffic_arrive(int real_ms) {
     loop.exec();
 }
 
-void driver::wait(double ms) {
+void driver::wait(double ms, bool paint_each_step) {
     scheduler& time = app_->time();
     const double end = time.now() + std::max(0.0, ms);
     while (time.now() < end) {
@@ -180,7 +185,7 @@ void driver::wait(double ms) {
         if (net && net->pending() > 0) net->wait(50);
         if (net) net->process_events();
         time.advance_to(std::min(end, time.next_due()));
-        view_->paint();
+        if (paint_each_step || time.now() >= end) view_->paint();
     }
 }
 
@@ -396,22 +401,31 @@ void driver::add_monkey() {
 QJsonObject driver::monkey(int inputs) {
     random_source& dice = app_->random();
     stage& s = app_->stage();
-    auto targets_now = [&] {
+    // What could be pressed now: shown controls that listen for presses.
+    // Whether a press reaches one is asked only of those drawn, a few at a time.
+    auto controls_now = [&] {
         std::vector<node*> found;
         each_node(s, [&](node& n) {
-            if (!shown(&n) || !n.mouse_enabled()) return;
-            if (!pressable(n)) return;
-            if (press_point(n, s) && !(game_ && game_->confirms_exit(&n))) found.push_back(&n);
+            if (shown(&n) && n.mouse_enabled() && pressable(n) && !(game_ && game_->confirms_exit(&n)))
+                found.push_back(&n);
         });
         return found;
+    };
+    auto reachable_control = [&]() -> std::optional<point> {
+        std::vector<node*> controls = controls_now();
+        for (int draw = 0; draw < 12 && !controls.empty(); ++draw) {
+            const std::size_t at = std::size_t(dice.between(0, int(controls.size()) - 1));
+            if (auto p = press_point(*controls[at], s)) return p;
+            controls.erase(controls.begin() + std::ptrdiff_t(at));
+        }
+        return std::nullopt;
     };
     auto random_point = [&] { return point{dice.unit() * s.stage_width(), dice.unit() * s.stage_height()}; };
     for (int i = 0; i < inputs; ++i) {
         const int roll = dice.between(0, 99);
         if (roll < 55) {
-            auto targets = targets_now();
-            if (!targets.empty()) {
-                tap(*press_point(*targets[std::size_t(dice.between(0, int(targets.size()) - 1))], s));
+            if (auto p = reachable_control()) {
+                tap(*p);
                 continue;
             }
         }
@@ -429,10 +443,11 @@ QJsonObject driver::monkey(int inputs) {
             s.pointer_up(to);
             wait(frame_ms);
         } else if (roll < 88) {
-            wait(dice.between(50, 2500));
+            // Idle time: nothing is pressed, so only the frame it ends on is painted.
+            wait(dice.between(50, 2500), false);
         } else if (roll < 92) {
             app_->platform().motion_sensor->hold({dice.unit() * 2 - 1, dice.unit() * 2 - 1, dice.unit() * 2 - 1});
-            wait(dice.between(100, 1500));
+            wait(dice.between(100, 1500), false);
             app_->platform().motion_sensor->release();
         } else if (roll < 96) {
             s.key_down(key::other, QString(QChar(u'a' + dice.between(0, 25))));

@@ -65,9 +65,10 @@ public:
     // Whether any command has failed so far.
     bool failed() const { return failed_; }
     application& app() { return *app_; }
-    // Advances the game's time in frame steps, painting what changed and giving
-    // sockets time while a request is in flight.
-    void wait(double ms);
+    // Advances the game's time in frame steps, painting what changed (at each
+    // step, or only once at the end) and giving sockets time while a request
+    // is in flight.
+    void wait(double ms, bool paint_each_step = true);
     // Gives the real sockets (web calls and the game server) that much real
     // time to deliver what they have: game time runs far ahead of real time.
     void let_traffic_arrive(int real_ms);

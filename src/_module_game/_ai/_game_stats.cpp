@@ -4,10 +4,12 @@
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_web_service.h"
 #include "runtime/core/application.h"
+#include "runtime/storage/storage_error.h"
 #include "studio/_db_manager.h"
 #include "studio/_util_functions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 namespace korvel {
@@ -19,8 +21,15 @@ int _game_stats::whole(double v) { return int(truncate_to_integer(v)); }
 std::int64_t _game_stats::user_id() const { return _main_setup::getInstance()._userdata()._id; }
 
 void _game_stats::store(const char* column, double value) {
-    _db_manager::getInstance()._db_query(QString("UPDATE _score SET %1 = ? WHERE _user_id = ?").arg(column),
-                                         {value, user_id()});
+    // A disk that refuses the write must not stop the bar half-way through a
+    // delivery: the figures live on here, and the next write that succeeds
+    // stores the totals of then.
+    try {
+        _db_manager::getInstance()._db_query(QString("UPDATE _score SET %1 = ? WHERE _user_id = ?").arg(column),
+                                             {value, user_id()});
+    } catch (const storage_error& e) {
+        std::fprintf(stderr, "korvel: the career score was not stored: %s\n", e.what());
+    }
 }
 
 int _game_stats::_career_picture_level() const {

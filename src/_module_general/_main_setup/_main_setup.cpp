@@ -29,7 +29,9 @@ void _main_setup::load_config() {
         } else if (item == id::AUTOREPORT_ON_PRACTICE) {
             autoreport_on_practice_ = value;
         } else if (item == id::SOUND) {
-            _sound(value);
+            // Taken as stored, without writing it back: storage may be read-only.
+            _main_sounds::getInstance()._set_sound_vol(value == id::NO ? 0 : 1);
+            sound_ = value;
         }
     }
 }

@@ -120,15 +120,45 @@ TEST_F(bonus, APressHeldAtTheTimeOutIsJudgedOnceAndTheSummaryLeadsBackToTheCaree
     EXPECT_EQ(routed, std::vector<QString>{id::SHOW_CAREER_MODE});
 }
 
-TEST_F(bonus, AnExitQuestionAnsweredAfterTheRoundHasEndedDoesNothing) {
+TEST_F(bonus, AnExitQuestionOpenWhenTheRoundEndsGoesWithIt) {
     g.tap(*round()->title_bar()->_back_btn());
-    _message_box_default* question = round()->last_dialog();
-    ASSERT_NE(question, nullptr);
+    handle<_message_box_default> question = round()->last_dialog();
+    ASSERT_NE(question.get(), nullptr);
     g.back_key();
     EXPECT_EQ(g.shell->actual_screen(), id::SHOW_MAIN_MENU);
-    g.tap(*question->button(id::YES));
     g.wait(100);
+    EXPECT_EQ(question.get(), nullptr) << "no question of the round is left over the main menu";
     EXPECT_EQ(g.shell->actual_screen(), id::SHOW_MAIN_MENU);
+}
+
+int dialogs_on(const node& n) {
+    int found = dynamic_cast<const _message_box_default*>(&n) ? 1 : 0;
+    for (int i = 0; i < n.child_count(); ++i) found += dialogs_on(*n.child_at(i));
+    return found;
+}
+
+TEST(bonus_leaving, TheWelcomeDialogGoesWithTheRoundAndEachVisitLeavesNothing) {
+    front_game g;
+    g.start();
+    user_rows::sign_in_guest();
+    _main_setup::getInstance()._userdata(user_rows::find_signed_in()->user);
+    _game_stats::getInstance()._load_score();
+    int nodes_after_first = 0;
+    // Left with the welcome dialog open, and while the splash before it still runs.
+    for (const double stay_ms : {3500.0, 1500.0, 3500.0, 1500.0}) {
+        g.shell->route(id::SHOW_BONUS_ROUND);
+        g.wait(stay_ms);
+        auto* round = g.screen_as<_module_bonus_round>();
+        ASSERT_NE(round, nullptr);
+        handle<_message_box_default> welcome = round->last_dialog();
+        ASSERT_EQ(welcome.get() != nullptr, stay_ms > 3000);
+        g.shell->route(id::SHOW_MAIN_MENU);
+        g.wait(3000);
+        EXPECT_EQ(welcome.get(), nullptr) << "after " << stay_ms << " ms";
+        EXPECT_EQ(dialogs_on(g.st()), 0) << "after " << stay_ms << " ms";
+        if (!nodes_after_first) nodes_after_first = node::live_count();
+    }
+    EXPECT_EQ(node::live_count(), nodes_after_first);
 }
 
 }  // namespace

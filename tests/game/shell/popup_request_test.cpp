@@ -67,6 +67,21 @@ TEST_F(popups, ANewerRequestReplacesThePopupWhichNeverAnswers) {
     EXPECT_EQ(s.shell->popup(), nullptr);
 }
 
+TEST_F(popups, APopupStillOpenGoesWithTheScreenThatAskedForIt) {
+    route_table::current().screens[id::SHOW_MAIN_MENU] = [](const _change_screen_request&) {
+        return make<probe_screen>();
+    };
+    ask(from(first_asker, first_answers));
+    handle<node> asked = s.shell->popup();
+    ASSERT_TRUE(asked);
+    s.wait(400);
+    s.shell->route(id::SHOW_MAIN_MENU);
+    s.wait(400);
+    EXPECT_FALSE(asked) << "no popup of the old screen is left over the new one";
+    EXPECT_EQ(s.shell->popup(), nullptr);
+    EXPECT_TRUE(first_answers.isEmpty());
+}
+
 TEST_F(popups, AnyOtherActionOnlyRemovesThePopupShown) {
     ask(from(first_asker, first_answers));
     ask({._action = QStringLiteral("#_REMOVE")});
