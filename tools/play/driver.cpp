@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <functional>
@@ -166,8 +167,13 @@ void driver::wait(double ms) {
         auto* net = app_->platform().net.get();
         if (net && net->pending() > 0) net->wait(50);
         if (net) net->process_events();
+        QElapsedTimer clock;
+        clock.start();
         time.advance_to(std::min(end, time.next_due()));
-        view_->paint();
+        const double update_ms = double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        const bool painted = view_->paint();
+        if (frame_observer_) frame_observer_(update_ms, double(clock.nsecsElapsed()) / 1e6, painted);
     }
 }
 
