@@ -121,7 +121,10 @@ void bench_run::change_screen(const QString& screen_id) {
     QElapsedTimer clock;
     clock.start();
     play(QStringLiteral("route \"%1\"").arg(screen_id));
-    slowest_change_ms_ = std::max(slowest_change_ms_, double(clock.nsecsElapsed()) / 1e6);
+    const double took = double(clock.nsecsElapsed()) / 1e6;
+    slowest_change_ms_ = std::max(slowest_change_ms_, took);
+    double& slowest_here = changes_[screen_id];
+    slowest_here = std::max(slowest_here, took);
     if (shell().actual_screen() != screen_id) give_up(QStringLiteral("the shell did not show ") + screen_id);
 }
 
@@ -146,6 +149,9 @@ QJsonObject bench_run::run() {
     report["idle_frames_painted"] = idle_frames_;
     report["slowest_screen_change_ms"] = rounded(slowest_change_ms_);
     report["scenes"] = log_.scenes();
+    QJsonObject changes;
+    for (const auto& [screen_id, ms] : changes_) changes[screen_id] = rounded(ms);
+    report["screen_changes_ms"] = changes;
     return report;
 }
 

@@ -10,6 +10,7 @@
 #include "play/driver.h"
 
 #include <QJsonObject>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
     frame_log log_;
     std::vector<double> copies_;
     double slowest_change_ms_ = 0;
+    std::map<QString, double> changes_;  // the slowest change to each screen
     int idle_frames_ = 0;
 };
 

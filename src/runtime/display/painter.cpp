@@ -225,6 +225,74 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     blit(p, sc, rc.tinted, rc.tint_key, m, c, alpha);
 }
 
+std::optional<solid_box> painter::solid_cover(const node& n) {
+    if (!n.visible_ || n.colors_.alpha_multiplier < 1) return std::nullopt;
+    std::optional<solid_box> found;
+    if (n.has_content()) {
+        found = n.solid_rect();
+        if (!found) return std::nullopt;
+    }
+    for (const auto& c : n.children_) {
+        if (!c->visible_ || c.get() == n.mask_.get()) continue;
+        if (found) return std::nullopt;
+        const auto inner = solid_cover(*c);
+        const matrix m = c->local_matrix();
+        if (!inner || m.b != 0 || m.c != 0) return std::nullopt;
+        found = solid_box{m.map(inner->area), inner->radius_x * std::abs(m.a), inner->radius_y * std::abs(m.d)};
+    }
+    return found;
+}
+
+// A mask that is one opaque rectangle square to the device is a clip: the
+// masked subtree is painted straight onto the target inside it, which is what
+// composing it through a layer gives, without the layer. Round corners are
+// composed through small layers of their own. Not when the parent fades the
+// subtree as a whole.
+bool painter::paint_clipped(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                            const matrix& mask_parent_dev, const QRectF& clip) {
+    const matrix mask_dev = mask_parent_dev * n.mask_->local_matrix();
+    if (std::abs(mask_dev.b) > 1e-12 || std::abs(mask_dev.c) > 1e-12) return false;
+    const auto cover = solid_cover(*n.mask_);
+    if (!cover) return false;
+    const QRectF device = to_qt(mask_dev.map(cover->area));
+    const auto whole = [](double v) { return int(std::floor(v + 0.5)); };
+    const QRect box(QPoint(whole(device.left()), whole(device.top())),
+                    QPoint(whole(device.right()) - 1, whole(device.bottom()) - 1));
+    const QRect seen = clip.toAlignedRect();
+    if (!box.intersects(seen)) return true;
+    // The corners' squares, in whole device pixels.
+    const int cx = std::min(box.width() / 2, int(std::ceil(cover->radius_x * std::abs(mask_dev.a))));
+    const int cy = std::min(box.height() / 2, int(std::ceil(cover->radius_y * std::abs(mask_dev.d))));
+    const QRect bands[] = {
+        QRect(box.left(), box.top() + cy, box.width(), box.height() - 2 * cy),
+        QRect(box.left() + cx, box.top(), box.width() - 2 * cx, cy),
+        QRect(box.left() + cx, box.bottom() + 1 - cy, box.width() - 2 * cx, cy),
+    };
+    ++counters_store.masked_paints;
+    for (const QRect& band : bands) {
+        const QRect r = band.intersected(seen);
+        if (r.isEmpty()) continue;
+        p.save();
+        p.setTransform(QTransform());
+        p.setClipRect(r, Qt::IntersectClip);
+        paint_node(n, p, parent_dev, parent_colors, 1.0, QRectF(r), skip_root_mask);
+        p.restore();
+    }
+    if (cx > 0 && cy > 0) {
+        const QRect corners[] = {
+            QRect(box.left(), box.top(), cx, cy),
+            QRect(box.right() + 1 - cx, box.top(), cx, cy),
+            QRect(box.left(), box.bottom() + 1 - cy, cx, cy),
+            QRect(box.right() + 1 - cx, box.bottom() + 1 - cy, cx, cy),
+        };
+        for (const QRect& corner : corners) {
+            const QRect r = corner.intersected(seen);
+            if (!r.isEmpty()) paint_layered(n, p, parent_dev, parent_colors, 1.0, QRectF(r), mask_parent_dev);
+        }
+    }
+    return true;
+}
+
 void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                            double parent_alpha, const QRectF& clip) {
     node& mk = *n.mask_;
@@ -236,6 +304,16 @@ void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const
         mask_parent = parent_stage.inverted() * mk.parent_->to_stage_matrix();
     }
     const matrix mask_parent_dev = parent_dev * mask_parent;
+    if (parent_alpha >= 1 && paint_clipped(n, p, parent_dev, parent_colors, mask_parent_dev, clip)) return;
+    ++counters_store.masked_paints;
+    paint_layered(n, p, parent_dev, parent_colors, parent_alpha, clip, mask_parent_dev);
+}
+
+// The masked subtree drawn into a layer, the mask into another, the one cut by
+// the other and the result laid on the target.
+void painter::paint_layered(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                            double parent_alpha, const QRectF& clip, const matrix& mask_parent_dev) {
+    node& mk = *n.mask_;
     const rect mask_ink = painter::subtree_ink(mk);
     const rect node_ink = painter::subtree_ink(n);
     if (mask_ink.empty() || node_ink.empty()) return;
@@ -243,7 +321,6 @@ void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const
     area = area.intersected(to_qt((parent_dev * n.local_matrix()).map(node_ink))).intersected(clip);
     const QRect r = area.toAlignedRect();
     if (r.isEmpty()) return;
-    ++counters_store.masked_paints;
 
     const matrix shift = matrix::translation(-r.x(), -r.y());
     const QRectF local_clip(0, 0, r.width(), r.height());
