@@ -1,6 +1,6 @@
 # Runs the benchmark and fails unless it prints one JSON object holding every
 # figure as a number, for every scene. Times are printed, never judged.
-execute_process(COMMAND ${BENCH} OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE status)
+execute_process(COMMAND ${BENCH} --size ${SIZE} OUTPUT_VARIABLE report ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "korvel-bench failed (exit ${status}):\n${errors}")
 endif()
