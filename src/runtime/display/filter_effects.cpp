@@ -105,30 +105,31 @@ void blur_passes_of(QImage& image, int r, box_pass pass) {
 QImage silhouette(const QImage& src, rgb color, double alpha, bool invert) {
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
     const int cr = int((color >> 16) & 0xFF), cg = int((color >> 8) & 0xFF), cb = int(color & 0xFF);
+    // Every source alpha gives one pixel: worked out once per alpha.
+    std::uint32_t pixel_of[256];
+    for (int in = 0; in < 256; ++in) {
+        const int a = clamp_byte((invert ? 255 - in : in) * alpha);
+        pixel_of[in] = (std::uint32_t(a) << 24) | (std::uint32_t(cr * a / 255) << 16) |
+                       (std::uint32_t(cg * a / 255) << 8) | std::uint32_t(cb * a / 255);
+    }
     for (int y = 0; y < src.height(); ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
         auto* o = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            int a = int(in[x] >> 24);
-            if (invert) a = 255 - a;
-            a = clamp_byte(a * alpha);
-            o[x] = (std::uint32_t(a) << 24) | (std::uint32_t(cr * a / 255) << 16) | (std::uint32_t(cg * a / 255) << 8) |
-                   std::uint32_t(cb * a / 255);
-        }
+        for (int x = 0; x < src.width(); ++x) o[x] = pixel_of[in[x] >> 24];
     }
     return out;
 }
 
 void strengthen(QImage& image, double strength) {
     if (strength == 1) return;
+    std::uint32_t stronger[256];
+    for (int v = 0; v < 256; ++v) stronger[v] = std::uint32_t(clamp_byte(v * strength));
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const std::uint32_t px = row[x];
-            row[x] = std::uint32_t(clamp_byte((px & 0xFF) * strength)) |
-                     (std::uint32_t(clamp_byte(((px >> 8) & 0xFF) * strength)) << 8) |
-                     (std::uint32_t(clamp_byte(((px >> 16) & 0xFF) * strength)) << 16) |
-                     (std::uint32_t(clamp_byte((px >> 24) * strength)) << 24);
+            row[x] = stronger[px & 0xFF] | (stronger[(px >> 8) & 0xFF] << 8) | (stronger[(px >> 16) & 0xFF] << 16) |
+                     (stronger[px >> 24] << 24);
         }
     }
 }
