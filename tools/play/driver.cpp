@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -184,8 +185,14 @@ void driver::wait(double ms, bool paint_each_step) {
         auto* net = app_->platform().net.get();
         if (net && net->pending() > 0) net->wait(50);
         if (net) net->process_events();
+        QElapsedTimer clock;
+        clock.start();
         time.advance_to(std::min(end, time.next_due()));
-        if (paint_each_step || time.now() >= end) view_->paint();
+        const double update_ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!paint_each_step && time.now() < end) continue;
+        clock.restart();
+        const bool painted = view_->paint();
+        if (frame_observer_) frame_observer_(update_ms, double(clock.nsecsElapsed()) / 1e6, painted);
     }
 }
 

@@ -76,6 +76,10 @@ public:
     std::optional<point> resolve(const std::vector<script_arg>& args, std::size_t at, QString* error);
     // Presses and releases at a stage point, one frame apart.
     void tap(point p);
+    // Hears every step of wait(): the real time its update and its paint took,
+    // and whether it painted.
+    using frame_observer = std::function<void(double update_ms, double paint_ms, bool painted)>;
+    void observe_frames(frame_observer observer) { frame_observer_ = std::move(observer); }
 
 private:
     using handler = std::function<QJsonObject(const std::vector<script_arg>&)>;
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<stage_view> view_;
     std::unique_ptr<game_hooks> game_;
     std::map<QString, handler> commands_;
+    frame_observer frame_observer_;
     bool failed_ = false;
     bool pressed_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -19,46 +20,83 @@ constexpr double blur_spread = 0.75;
 
 int clamp_byte(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5); }
 
-// One horizontal box pass over every row, radius r, from `src` into `dst`.
+// Sums divided by a box's width with a multiply and a shift instead of a
+// division; the result is the same whole number for every sum a pass meets.
+class box_divider {
+public:
+    explicit box_divider(int span)
+        : span_(std::uint32_t(span)), factor_((std::uint64_t(1) << 32) / std::uint32_t(span) + 1) {}
+    std::uint32_t operator()(std::uint32_t sum) const {
+        return exact_ ? std::uint32_t((sum * factor_) >> 32) : sum / span_;
+    }
+
+private:
+    std::uint32_t span_;
+    std::uint64_t factor_;
+    // Exact while 255 * span * span stays below 2^32.
+    bool exact_ = span_ < 4096;
+};
+
+struct channel_sums {
+    std::uint32_t b = 0, g = 0, r = 0, a = 0;
+    void add(std::uint32_t px) {
+        b += px & 0xFF;
+        g += (px >> 8) & 0xFF;
+        r += (px >> 16) & 0xFF;
+        a += px >> 24;
+    }
+    void take(std::uint32_t px) {
+        b -= px & 0xFF;
+        g -= (px >> 8) & 0xFF;
+        r -= (px >> 16) & 0xFF;
+        a -= px >> 24;
+    }
+    std::uint32_t mean(const box_divider& by) const { return by(b) | (by(g) << 8) | (by(r) << 16) | (by(a) << 24); }
+};
+
+// One horizontal box pass over every row, radius r, from `src` into `dst`;
+// pixels beyond the edges count as transparent.
 void box_rows(const std::uint32_t* src, std::uint32_t* dst, int w, int h, int stride, int r) {
-    const int span = 2 * r + 1;
+    const box_divider by(2 * r + 1);
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* in = src + std::ptrdiff_t(y) * stride;
         std::uint32_t* out = dst + std::ptrdiff_t(y) * stride;
-        int sum[4] = {0, 0, 0, 0};
-        auto add = [&](int x, int sign) {
-            if (x < 0 || x >= w) return;
-            const std::uint32_t px = in[x];
-            sum[0] += sign * int(px & 0xFF);
-            sum[1] += sign * int((px >> 8) & 0xFF);
-            sum[2] += sign * int((px >> 16) & 0xFF);
-            sum[3] += sign * int(px >> 24);
-        };
-        for (int x = -r; x < r; ++x) add(x, 1);
+        channel_sums sum;
+        for (int x = 0; x < std::min(r, w); ++x) sum.add(in[x]);
         for (int x = 0; x < w; ++x) {
-            add(x + r, 1);
-            out[x] = std::uint32_t(sum[0] / span) | (std::uint32_t(sum[1] / span) << 8) |
-                     (std::uint32_t(sum[2] / span) << 16) | (std::uint32_t(sum[3] / span) << 24);
-            add(x - r, -1);
+            if (x + r < w) sum.add(in[x + r]);
+            out[x] = sum.mean(by);
+            if (x - r >= 0) sum.take(in[x - r]);
         }
     }
 }
 
-void transpose(const QImage& src, QImage& dst) {
-    dst = QImage(src.height(), src.width(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
-        for (int x = 0; x < src.width(); ++x) reinterpret_cast<std::uint32_t*>(dst.scanLine(x))[y] = row[x];
+// The same pass down every column, a row at a time.
+void box_columns(const std::uint32_t* src, std::uint32_t* dst, int w, int h, int stride, int r) {
+    const box_divider by(2 * r + 1);
+    std::vector<channel_sums> sums(static_cast<std::size_t>(w));
+    const auto row = [&](int y) { return src + std::ptrdiff_t(y) * stride; };
+    for (int y = 0; y < std::min(r, h); ++y)
+        for (int x = 0; x < w; ++x) sums[std::size_t(x)].add(row(y)[x]);
+    for (int y = 0; y < h; ++y) {
+        if (y + r < h)
+            for (int x = 0; x < w; ++x) sums[std::size_t(x)].add(row(y + r)[x]);
+        std::uint32_t* out = dst + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < w; ++x) out[x] = sums[std::size_t(x)].mean(by);
+        if (y - r >= 0)
+            for (int x = 0; x < w; ++x) sums[std::size_t(x)].take(row(y - r)[x]);
     }
 }
 
-void blur_horizontal(QImage& image, int r) {
+using box_pass = void (*)(const std::uint32_t*, std::uint32_t*, int, int, int, int);
+
+void blur_passes_of(QImage& image, int r, box_pass pass) {
     if (r <= 0) return;
     QImage tmp(image.size(), image.format());
     const int stride = int(image.bytesPerLine() / 4);
-    for (int pass = 0; pass < blur_passes; ++pass) {
-        box_rows(reinterpret_cast<const std::uint32_t*>(image.constBits()),
-                 reinterpret_cast<std::uint32_t*>(tmp.bits()), image.width(), image.height(), stride, r);
+    for (int i = 0; i < blur_passes; ++i) {
+        pass(reinterpret_cast<const std::uint32_t*>(image.constBits()), reinterpret_cast<std::uint32_t*>(tmp.bits()),
+             image.width(), image.height(), stride, r);
         std::swap(image, tmp);
     }
 }
@@ -67,30 +105,31 @@ void blur_horizontal(QImage& image, int r) {
 QImage silhouette(const QImage& src, rgb color, double alpha, bool invert) {
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
     const int cr = int((color >> 16) & 0xFF), cg = int((color >> 8) & 0xFF), cb = int(color & 0xFF);
+    // Every source alpha gives one pixel: worked out once per alpha.
+    std::uint32_t pixel_of[256];
+    for (int in = 0; in < 256; ++in) {
+        const int a = clamp_byte((invert ? 255 - in : in) * alpha);
+        pixel_of[in] = (std::uint32_t(a) << 24) | (std::uint32_t(cr * a / 255) << 16) |
+                       (std::uint32_t(cg * a / 255) << 8) | std::uint32_t(cb * a / 255);
+    }
     for (int y = 0; y < src.height(); ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(src.constScanLine(y));
         auto* o = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            int a = int(in[x] >> 24);
-            if (invert) a = 255 - a;
-            a = clamp_byte(a * alpha);
-            o[x] = (std::uint32_t(a) << 24) | (std::uint32_t(cr * a / 255) << 16) | (std::uint32_t(cg * a / 255) << 8) |
-                   std::uint32_t(cb * a / 255);
-        }
+        for (int x = 0; x < src.width(); ++x) o[x] = pixel_of[in[x] >> 24];
     }
     return out;
 }
 
 void strengthen(QImage& image, double strength) {
     if (strength == 1) return;
+    std::uint32_t stronger[256];
+    for (int v = 0; v < 256; ++v) stronger[v] = std::uint32_t(clamp_byte(v * strength));
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const std::uint32_t px = row[x];
-            row[x] = std::uint32_t(clamp_byte((px & 0xFF) * strength)) |
-                     (std::uint32_t(clamp_byte(((px >> 8) & 0xFF) * strength)) << 8) |
-                     (std::uint32_t(clamp_byte(((px >> 16) & 0xFF) * strength)) << 16) |
-                     (std::uint32_t(clamp_byte((px >> 24) * strength)) << 24);
+            row[x] = stronger[px & 0xFF] | (stronger[(px >> 8) & 0xFF] << 8) | (stronger[(px >> 16) & 0xFF] << 16) |
+                     (stronger[px >> 24] << 24);
         }
     }
 }
@@ -184,13 +223,8 @@ void blur_image(QImage& image, double radius_x, double radius_y) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int rx = int(std::lround(radius_x * blur_spread));
     const int ry = int(std::lround(radius_y * blur_spread));
-    blur_horizontal(image, rx);
-    if (ry > 0) {
-        QImage t;
-        transpose(image, t);
-        blur_horizontal(t, ry);
-        transpose(t, image);
-    }
+    blur_passes_of(image, rx, box_rows);
+    blur_passes_of(image, ry, box_columns);
 }
 
 int filter_padding(const filter_list& filters, double scale) {

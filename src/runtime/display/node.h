@@ -36,6 +36,12 @@ inline const QString REMOVED_FROM_STAGE = QStringLiteral("removedFromStage");
 inline const QString ENTER_FRAME = QStringLiteral("enterFrame");
 }  // namespace display_events
 
+// An opaque rectangle whose corners are rounded by radius_x across and radius_y down.
+struct solid_box {
+    rect area;
+    double radius_x = 0, radius_y = 0;
+};
+
 class node : public object {
 public:
     node();
@@ -172,6 +178,10 @@ protected:
     virtual rect ink_bounds() const { return content_bounds(); }
     // Whether a local point hits the node's own drawn content.
     virtual bool hit_content(point local) const;
+    // The one rectangle of its own coordinates, square or with round corners,
+    // that the node's content covers wholly opaque, when that is all the
+    // content draws. A mask of that form is painted mostly as a clip.
+    virtual std::optional<solid_box> solid_rect() const { return std::nullopt; }
     // Called on the whole subtree when it reaches or leaves the stage, before the events.
     virtual void on_added_to_stage() {}
     virtual void on_removed_from_stage() {}

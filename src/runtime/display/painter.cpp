@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -42,9 +43,49 @@ bool colours_only_alpha(const color_transform& c) {
 }
 
 paint_counters counters_store;
+// Paints of a whole tree so far, to tell one paint from the next.
+std::uint64_t paints_so_far = 0;
+
+// The look resampled under `t`, made once the same transform (up to whole
+// pixels of offset) has been seen on two paints in a row; null while it changes.
+const QImage* turned_look(turned_image& turned, const QImage& source, const QTransform& t) {
+    const double shape[4] = {t.m11(), t.m12(), t.m21(), t.m22()};
+    const double fraction[2] = {t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy())};
+    const auto same = [&](const double* s4, const double* f2) {
+        return std::equal(shape, shape + 4, s4) && std::equal(fraction, fraction + 2, f2);
+    };
+    const qint64 key = source.cacheKey();
+    if (!turned.image.isNull() && turned.source_key == key && same(turned.shape, turned.fraction)) return &turned.image;
+    // A node drawn twice in one paint (in the bands of a clipped mask) has not stood still yet.
+    if (turned.seen_paint == paints_so_far) return nullptr;
+    turned.seen_paint = paints_so_far;
+    const bool settled = turned.seen_key == key && same(turned.seen_shape, turned.seen_fraction);
+    std::copy(shape, shape + 4, turned.seen_shape);
+    std::copy(fraction, fraction + 2, turned.seen_fraction);
+    turned.seen_key = key;
+    if (!settled) return nullptr;
+    const QRect box = t.mapRect(QRectF(0, 0, source.width(), source.height())).toAlignedRect();
+    if (box.isEmpty() || box.width() > 16384 || box.height() > 16384) return nullptr;
+    QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter ip(&out);
+        ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        ip.setTransform(t * QTransform::fromTranslate(-box.x(), -box.y()));
+        ip.drawImage(QPointF(0, 0), source);
+    }
+    turned.image = std::move(out);
+    turned.source_key = key;
+    std::copy(shape, shape + 4, turned.shape);
+    std::copy(fraction, fraction + 2, turned.fraction);
+    turned.at = box.topLeft();
+    turned.offset[0] = t.dx();
+    turned.offset[1] = t.dy();
+    return &turned.image;
+}
 
 // Draws a cached image at the node transform `m`, tinted as `c`.
-void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key, const matrix& m,
+void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key, turned_image& turned, const matrix& m,
           const color_transform& c, double alpha) {
     if (img.image.isNull()) return;
     const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
@@ -66,6 +107,11 @@ void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key,
         p.setTransform(QTransform());
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(QPointF(std::floor(t.dx() + 0.5), std::floor(t.dy() + 0.5)), *source);
+    } else if (const QImage* still = turned_look(turned, *source, t)) {
+        p.setTransform(QTransform());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QPoint shift(int(std::lround(t.dx() - turned.offset[0])), int(std::lround(t.dy() - turned.offset[1])));
+        p.drawImage(turned.at + shift, *still);
     } else {
         p.setTransform(t);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -114,6 +160,7 @@ rect painter::subtree_ink(const node& n) {
 }
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip) {
+    ++paints_so_far;
     p.save();
     paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
     p.restore();
@@ -181,7 +228,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);
-    blit(p, cc, rc.tinted, rc.tint_key, m, c, alpha);
+    blit(p, cc, rc.tinted, rc.tint_key, rc.turned_content, m, c, alpha);
 }
 
 void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
@@ -222,7 +269,75 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     const QRectF device =
         to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));
     if (!device.intersects(clip)) return;
-    blit(p, sc, rc.tinted, rc.tint_key, m, c, alpha);
+    blit(p, sc, rc.tinted, rc.tint_key, rc.turned_subtree, m, c, alpha);
+}
+
+std::optional<solid_box> painter::solid_cover(const node& n) {
+    if (!n.visible_ || n.colors_.alpha_multiplier < 1) return std::nullopt;
+    std::optional<solid_box> found;
+    if (n.has_content()) {
+        found = n.solid_rect();
+        if (!found) return std::nullopt;
+    }
+    for (const auto& c : n.children_) {
+        if (!c->visible_ || c.get() == n.mask_.get()) continue;
+        if (found) return std::nullopt;
+        const auto inner = solid_cover(*c);
+        const matrix m = c->local_matrix();
+        if (!inner || m.b != 0 || m.c != 0) return std::nullopt;
+        found = solid_box{m.map(inner->area), inner->radius_x * std::abs(m.a), inner->radius_y * std::abs(m.d)};
+    }
+    return found;
+}
+
+// A mask that is one opaque rectangle square to the device is a clip: the
+// masked subtree is painted straight onto the target inside it, which is what
+// composing it through a layer gives, without the layer. Round corners are
+// composed through small layers of their own. Not when the parent fades the
+// subtree as a whole.
+bool painter::paint_clipped(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                            const matrix& mask_parent_dev, const QRectF& clip) {
+    const matrix mask_dev = mask_parent_dev * n.mask_->local_matrix();
+    if (std::abs(mask_dev.b) > 1e-12 || std::abs(mask_dev.c) > 1e-12) return false;
+    const auto cover = solid_cover(*n.mask_);
+    if (!cover) return false;
+    const QRectF device = to_qt(mask_dev.map(cover->area));
+    const auto whole = [](double v) { return int(std::floor(v + 0.5)); };
+    const QRect box(QPoint(whole(device.left()), whole(device.top())),
+                    QPoint(whole(device.right()) - 1, whole(device.bottom()) - 1));
+    const QRect seen = clip.toAlignedRect();
+    if (!box.intersects(seen)) return true;
+    // The corners' squares, in whole device pixels.
+    const int cx = std::min(box.width() / 2, int(std::ceil(cover->radius_x * std::abs(mask_dev.a))));
+    const int cy = std::min(box.height() / 2, int(std::ceil(cover->radius_y * std::abs(mask_dev.d))));
+    const QRect bands[] = {
+        QRect(box.left(), box.top() + cy, box.width(), box.height() - 2 * cy),
+        QRect(box.left() + cx, box.top(), box.width() - 2 * cx, cy),
+        QRect(box.left() + cx, box.bottom() + 1 - cy, box.width() - 2 * cx, cy),
+    };
+    ++counters_store.masked_paints;
+    for (const QRect& band : bands) {
+        const QRect r = band.intersected(seen);
+        if (r.isEmpty()) continue;
+        p.save();
+        p.setTransform(QTransform());
+        p.setClipRect(r, Qt::IntersectClip);
+        paint_node(n, p, parent_dev, parent_colors, 1.0, QRectF(r), skip_root_mask);
+        p.restore();
+    }
+    if (cx > 0 && cy > 0) {
+        const QRect corners[] = {
+            QRect(box.left(), box.top(), cx, cy),
+            QRect(box.right() + 1 - cx, box.top(), cx, cy),
+            QRect(box.left(), box.bottom() + 1 - cy, cx, cy),
+            QRect(box.right() + 1 - cx, box.bottom() + 1 - cy, cx, cy),
+        };
+        for (const QRect& corner : corners) {
+            const QRect r = corner.intersected(seen);
+            if (!r.isEmpty()) paint_layered(n, p, parent_dev, parent_colors, 1.0, QRectF(r), mask_parent_dev);
+        }
+    }
+    return true;
 }
 
 void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
@@ -236,6 +351,16 @@ void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const
         mask_parent = parent_stage.inverted() * mk.parent_->to_stage_matrix();
     }
     const matrix mask_parent_dev = parent_dev * mask_parent;
+    if (parent_alpha >= 1 && paint_clipped(n, p, parent_dev, parent_colors, mask_parent_dev, clip)) return;
+    ++counters_store.masked_paints;
+    paint_layered(n, p, parent_dev, parent_colors, parent_alpha, clip, mask_parent_dev);
+}
+
+// The masked subtree drawn into a layer, the mask into another, the one cut by
+// the other and the result laid on the target.
+void painter::paint_layered(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                            double parent_alpha, const QRectF& clip, const matrix& mask_parent_dev) {
+    node& mk = *n.mask_;
     const rect mask_ink = painter::subtree_ink(mk);
     const rect node_ink = painter::subtree_ink(n);
     if (mask_ink.empty() || node_ink.empty()) return;
@@ -243,7 +368,6 @@ void painter::paint_masked(node& n, QPainter& p, const matrix& parent_dev, const
     area = area.intersected(to_qt((parent_dev * n.local_matrix()).map(node_ink))).intersected(clip);
     const QRect r = area.toAlignedRect();
     if (r.isEmpty()) return;
-    ++counters_store.masked_paints;
 
     const matrix shift = matrix::translation(-r.x(), -r.y());
     const QRectF local_clip(0, 0, r.width(), r.height());

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 
@@ -47,6 +48,11 @@ private:
     static void paint_masked(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                              double parent_alpha, const QRectF& clip);
     static render_cache& cache_of(node& n);
+    static std::optional<solid_box> solid_cover(const node& n);
+    static bool paint_clipped(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                              const matrix& mask_parent_dev, const QRectF& clip);
+    static void paint_layered(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
+                              double parent_alpha, const QRectF& clip, const matrix& mask_parent_dev);
 };
 
 // Colour transform applied to a premultiplied image, alpha kept.

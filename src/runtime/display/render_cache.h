@@ -5,7 +5,9 @@
 // go when the content changes. Callers outside the painter never see them.
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <cstdint>
 
 namespace korvel {
 
@@ -20,8 +22,25 @@ struct cached_image {
     void reset() { *this = {}; }
 };
 
+// A cached image as drawn under one turn or uneven scale: kept once the node
+// has stood at that transform for a paint, so that a bottle held tilted is
+// laid on the screen as it is instead of being resampled every frame.
+struct turned_image {
+    QImage image;             // the look resampled, in device pixels
+    qint64 source_key = 0;    // the look it was resampled from
+    double shape[4] = {};     // the transform's linear part and
+    double fraction[2] = {};  // the fractional part of its offset
+    QPoint at;                // where its top-left lies for that offset
+    double offset[2] = {};    // the offset it was made for
+    // The transform seen at the last paint, and its look.
+    double seen_shape[4] = {}, seen_fraction[2] = {};
+    qint64 seen_key = -1;
+    std::uint64_t seen_paint = 0;
+};
+
 class render_cache {
 public:
+    turned_image turned_content, turned_subtree;
     cached_image content;
     cached_image subtree;
     // A tinted copy of the content, for the colour transform it was made with.

@@ -66,6 +66,8 @@ struct shape_data {
         paint_style fill;
         paint_style line;
         double thickness = -1;
+        // Set when the item is a rectangle whose corners share one radius.
+        std::optional<solid_box> box;
     };
     std::vector<item> items;
     paint_style fill;
@@ -119,6 +121,7 @@ void shape::begin_item() {
 void shape::draw_rect(double x, double y, double w, double h) {
     begin_item();
     d_->items.back().path.addRect(x, y, w, h);
+    if (w > 0 && h > 0) d_->items.back().box = solid_box{{x, y, w, h}};
     d_->open_path = false;
 }
 
@@ -143,6 +146,7 @@ void shape::draw_round_rect(double x, double y, double w, double h, const corner
     p.lineTo(x, y + tl);
     if (tl > 0) p.arcTo(x, y, 2 * tl, 2 * tl, 180, -90);
     p.closeSubpath();
+    if (w > 0 && h > 0 && tl == tr && tl == br && tl == bl) d_->items.back().box = solid_box{{x, y, w, h}, tl, tl};
     d_->open_path = false;
 }
 
@@ -229,6 +233,20 @@ void shape::paint_content(QPainter& painter) {
         }
         painter.drawPath(it.path);
     }
+}
+
+std::optional<solid_box> shape::solid_rect() const {
+    if (d_->items.size() != 1) return std::nullopt;
+    const auto& it = d_->items.front();
+    if (!it.box || (it.thickness >= 0 && !std::holds_alternative<std::monostate>(it.line))) return std::nullopt;
+    bool opaque = false;
+    if (auto* c = std::get_if<QColor>(&it.fill)) opaque = c->alpha() == 255;
+    if (auto* g = std::get_if<gradient_fill>(&it.fill)) {
+        opaque = !g->stops.empty();
+        for (const auto& st : g->stops) opaque = opaque && to_color(st.color, st.alpha).alpha() == 255;
+    }
+    if (!opaque) return std::nullopt;
+    return it.box;
 }
 
 bool shape::hit_content(point local) const {

@@ -75,6 +75,7 @@ protected:
     bool has_content() const override;
     rect ink_bounds() const override;
     bool hit_content(point local) const override;
+    std::optional<solid_box> solid_rect() const override;
 
 private:
     void begin_item();

@@ -1,0 +1,62 @@
+// A node that stands turned (or unevenly scaled) keeps its look resampled
+// under that transform, and lays it on the screen as it is: the picture is the
+// one that resampling every frame gives, also after a move by whole pixels.
+
+#include "runtime/core/application.h"
+#include "runtime/display/shape.h"
+#include "runtime/display/snapshot.h"
+#include "runtime/display/stage.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+namespace korvel {
+namespace {
+
+// The largest difference of any channel over the two frames, the second
+// looked at `dx`, `dy` pixels further on (the frames' edges left out).
+int largest_difference(const bitmap& a, const bitmap& b, int dx = 0, int dy = 0) {
+    constexpr int edge = 8;
+    int most = 0;
+    for (int y = edge; y < a.height() - edge; ++y)
+        for (int x = edge; x < a.width() - edge; ++x) {
+            const std::uint32_t p = a.pixel(x, y), q = b.pixel(x + dx, y + dy);
+            for (int c = 0; c < 32; c += 8)
+                most = std::max(most, std::abs(int((p >> c) & 0xFF) - int((q >> c) & 0xFF)));
+        }
+    return most;
+}
+
+TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
+    application app;
+    auto* tilted = app.stage().add<shape>();
+    tilted->fill(gradient_fill::across(gradient_fill::kind::linear, {0, 0, 90, 140},
+                                       {{0, 0xD9401A, 1}, {1, 0x2E86DE, 0.7}}, 60));
+    tilted->draw_round_rect(0, 0, 90, 140, 12);
+    tilted->move_to(200.37, 300.61);
+    tilted->set_rotation(28);
+    tilted->set_scale_y(1.3);
+
+    stage_view view(app.stage(), 480, 800);
+    const auto paint = [&] {
+        view.paint(true);
+        return view.frame();
+    };
+    const bitmap resampled = paint();
+    paint();  // it has stood still for a paint: the turned look is made now
+    const bitmap kept = paint();
+    EXPECT_LE(largest_difference(resampled, kept), 1);
+
+    tilted->move_to(203.37, 298.61);
+    const bitmap moved = paint();
+    EXPECT_LE(largest_difference(kept, moved, 3, -2), 1) << "a move by whole pixels keeps the turned look";
+    EXPECT_LE(largest_difference(moved, render_stage(app.stage(), 480, 800)), 1);
+
+    tilted->set_rotation(29);
+    const bitmap turned_on = paint();
+    EXPECT_GT(largest_difference(moved, turned_on), 100) << "a further turn is drawn afresh";
+    EXPECT_LE(largest_difference(turned_on, render_stage(app.stage(), 480, 800)), 1);
+}
+
+}  // namespace
+}  // namespace korvel
