@@ -128,7 +128,7 @@ class Server:
 def sign_in_script(name, password):
     return "\n".join([
         'expect "SIGN IN"', "wait 800", 'tap "SIGN IN"', "wait 1000",
-        'tap "USER NAME"', f'type "{name}"', 'tap "PASSWORD"', f'type "{password}"',
+        'tap @sign_in_user', f'type "{name}"', 'tap @sign_in_password', f'type "{password}"',
         'tap "LOG IN"', 'expect "LOG OUT"', "wait 1000", ""])
 
 
