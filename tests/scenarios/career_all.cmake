@@ -3,7 +3,8 @@
 # first level, which another scenario plays.
 foreach(language en es)
   if(TEST scenario_career_all_${language})
-    set_tests_properties(scenario_career_all_${language} PROPERTIES TIMEOUT 1800)
+    # Started first, so that the other tests run beside them.
+    set_tests_properties(scenario_career_all_${language} PROPERTIES TIMEOUT 1800 COST 10000)
     if(KORVEL_SANITIZE)
       set_tests_properties(scenario_career_all_${language} PROPERTIES DISABLED ON)
     endif()
