@@ -135,7 +135,7 @@ TEST(accounts_devices, TheIdentityProviderSignsInThroughTheWebViewOnAnyDevice) {
     QTemporaryDir devices;
     const QStringList through_the_web_view = to_overlay + QStringList{"wait 1000",
                                                                       "tap @mc_ui_social_google",
-                                                                      "wait 1000",
+                                                                      "expect @email",
                                                                       "tap @email",
                                                                       R"(type "gina@example.org")",
                                                                       "tap @password",
