@@ -1,4 +1,5 @@
 #include "bench/bench_run.h"
+#include "play/stage_search.h"
 
 #include "_korvel.h"
 #include "_module_bonus_round/_module_bonus_round.h"
@@ -35,6 +36,9 @@
 namespace korvel::bench {
 namespace {
 
+using play::centre;
+using play::find_in;
+
 // Game time a scene may wait for the screen it needs before the run fails.
 constexpr double patience_ms = 15000;
 constexpr double step_ms = 100;
@@ -54,20 +58,6 @@ const QString* const visited_screens[] = {&id::SHOW_PRACTICE_MODE,    &id::SHOW_
                                           &id::SHOW_HEAD2HEAD_MODE};
 
 [[noreturn]] void give_up(const QString& why) { throw std::runtime_error(why.toStdString()); }
-
-point centre(const node& n) {
-    const rect r = n.bounds_in(nullptr);
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-template <class T>
-T* find_in(node* root) {
-    if (!root) return nullptr;
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    for (int i = 0; i < root->child_count(); ++i)
-        if (T* found = find_in<T>(root->child_at(i))) return found;
-    return nullptr;
-}
 
 }  // namespace
 

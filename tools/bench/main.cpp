@@ -4,6 +4,7 @@
 // and copy_ms, measured in the same run, is the yardstick to read them by.
 
 #include "bench/bench_run.h"
+#include "play/command_line.h"
 #include "runtime/display/gui.h"
 
 #include <QJsonDocument>
@@ -22,8 +23,7 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    korvel::play::use_headless_platform();
 
     korvel::bench::bench_options options;
     for (int i = 1; i < argc; ++i) {
@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return usage("each option takes a value");
         const QString value = QString::fromLocal8Bit(argv[++i]);
         if (flag == "--size") {
-            const QStringList wh = value.split(QLatin1Char('x'));
-            if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) return usage("--size takes WxH");
-            options.width = wh[0].toInt();
-            options.height = wh[1].toInt();
+            const auto size = korvel::play::parse_stage_size(value);
+            if (!size) return usage("--size takes WxH");
+            options.width = size->width;
+            options.height = size->height;
         } else if (flag == "--seed") {
             bool ok = false;
             options.seed = value.toULongLong(&ok);

@@ -1,4 +1,5 @@
 #include "play/guest_command.h"
+#include "play/stage_search.h"
 
 #include "_korvel.h"
 #include "_module_general/_main_setup/_main_setup.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr double patience_ms = 15000, step_ms = 100;
 
 QJsonObject failed(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
-
-point centre(const node& n) {
-    const rect r = n.bounds_in(nullptr);
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
 
 }  // namespace
 

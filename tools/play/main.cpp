@@ -1,6 +1,7 @@
 // korvel-play: runs the game without a window on the virtual clock, reading
 // one command a line from standard input and answering each with a line of JSON.
 
+#include "play/command_line.h"
 #include "play/driver.h"
 #include "play/game_hooks_factory.h"
 #include "runtime/display/gui.h"
@@ -26,8 +27,7 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    korvel::play::use_headless_platform();
 
     korvel::play::driver_options options;
     for (int i = 1; i < argc; ++i) {
@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return usage("each option takes a value");
         const QString value = QString::fromLocal8Bit(argv[++i]);
         if (flag == "--size") {
-            const QStringList wh = value.split(QLatin1Char('x'));
-            if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) return usage("--size takes WxH");
-            options.width = wh[0].toInt();
-            options.height = wh[1].toInt();
+            const auto size = korvel::play::parse_stage_size(value);
+            if (!size) return usage("--size takes WxH");
+            options.width = size->width;
+            options.height = size->height;
         } else if (flag == "--storage") {
             options.storage_dir = value;
         } else if (flag == "--seed") {

@@ -1,4 +1,5 @@
 #include "play/order_command.h"
+#include "play/stage_search.h"
 
 #include "_korvel.h"
 #include "_module_game/_ai/_module_game_ai.h"
@@ -28,20 +29,6 @@ namespace {
 constexpr double patience_ms = 15000, step_ms = 100, settle_ms = 1200;
 
 QJsonObject failed(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
-
-point centre(const node& n) {
-    const rect r = n.bounds_in(nullptr);
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-template <class T>
-T* find_in(node* root) {
-    if (!root) return nullptr;
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    for (int i = 0; i < root->child_count(); ++i)
-        if (T* found = find_in<T>(root->child_at(i))) return found;
-    return nullptr;
-}
 
 bool wait_for(driver& d, const std::function<bool()>& done) {
     for (double waited = 0; !done(); waited += step_ms) {
