@@ -67,11 +67,6 @@ std::optional<point> reach(node& n, stage& s) {
     return std::nullopt;
 }
 
-bool in_mixer(const _recipe_step& s) {
-    return s._modified_by.contains(bar::SHAKE) || s._modified_by.contains(bar::STRAINER) ||
-           s._modified_by.contains(bar::BLEND) || s._action == bar::SHAKE || s._action == bar::BLEND;
-}
-
 double bottle_speed(const _game_element& e) {
     const auto& c = e._content;
     if (c == bar::MISC_WINE || c == bar::RED_WINE || c == bar::WHITE_WINE || c == bar::CHAMPAGNE) return 6;
@@ -572,17 +567,13 @@ void bartender::make_drink(const _recipe_info& recipe, int glass) {
     }
     make_current(glass);
     if (slot(glass)->type() != recipe._glass_type) throw cannot(QStringLiteral("the glass was not set"));
-    const auto& steps = recipe._steps;
-    for (std::size_t i = 0; i < steps.size();) {
-        if (!in_mixer(steps[i])) {
-            make_current(glass);
-            add_step(steps[i], glass);
-            ++i;
+    for (const _step_run& run : _step_runs(recipe._steps)) {
+        if (run._in_mixer) {
+            mix(run._steps, glass);
             continue;
         }
-        std::vector<_recipe_step> batch;
-        while (i < steps.size() && in_mixer(steps[i])) batch.push_back(steps[i++]);
-        mix(batch, glass);
+        make_current(glass);
+        add_step(run._steps.front(), glass);
     }
 }
 

@@ -107,4 +107,13 @@ struct _actual_recipe {
     std::optional<bool> _saved;
 };
 
+// A recipe's steps cut as a bartender makes them: a run of steps made in the
+// mixing glass or the blender (shaken, strained or blended, up to the pour
+// into the glass), or one step made in the serving glass itself.
+struct _step_run {
+    bool _in_mixer = false;
+    std::vector<_recipe_step> _steps;
+};
+std::vector<_step_run> _step_runs(const std::vector<_recipe_step>& steps);
+
 }  // namespace korvel

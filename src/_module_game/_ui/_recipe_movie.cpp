@@ -1,4 +1,5 @@
 #include "_module_game/_ui/_recipe_movie.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_blue_button_face.h"
 
 #include "_config.h"
 #include "_module_game/_ai/_bar_words.h"
@@ -112,15 +113,7 @@ void _recipe_movie::_init_screen() {
     build_areas();
 
     auto* close = add<_button_regular>(button_specs{._template = id::TEXT_CENTER,
-                                                    ._idle = {._bg = {._width = 300,
-                                                                      ._height = 50,
-                                                                      ._line_stroke = 2,
-                                                                      ._line_color = 0x379BF1,
-                                                                      ._line_alpha = 1,
-                                                                      ._start_color = 0x379BF1,
-                                                                      ._end_color = 0x1668AC,
-                                                                      ._radius = {5, 5, 5, 5},
-                                                                      ._type = id::GRADIENT},
+                                                    ._idle = {._bg = blue_button_face(300, 50),
                                                               ._textfield = {._font = QStringLiteral("font_main"),
                                                                              ._font_size = 20,
                                                                              ._color = 0xFFFFFF,

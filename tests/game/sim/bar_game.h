@@ -227,11 +227,6 @@ struct bar_game {
     }
 
     // ---- making a stored recipe ----
-    static bool in_mixer(const _recipe_step& s) {
-        return s._modified_by.contains(bar::SHAKE) || s._modified_by.contains(bar::STRAINER) ||
-               s._modified_by.contains(bar::BLEND) || s._action == bar::SHAKE || s._action == bar::BLEND;
-    }
-
     void add_step(const _recipe_step& s, int into) {
         if (s._action == bar::SCOOP_ICE) {
             scoop_ice();
@@ -305,17 +300,13 @@ struct bar_game {
     void make_drink(const _recipe_info& recipe, int glass) {
         select(glass);
         if (!slot(glass)->type()) choose_glass(glass, recipe._glass_type);
-        const auto& steps = recipe._steps;
-        for (std::size_t i = 0; i < steps.size();) {
-            if (!in_mixer(steps[i])) {
-                make_current(glass);
-                add_step(steps[i], glass);
-                ++i;
+        for (const _step_run& run : _step_runs(recipe._steps)) {
+            if (run._in_mixer) {
+                mix(run._steps, glass);
                 continue;
             }
-            std::vector<_recipe_step> batch;
-            while (i < steps.size() && in_mixer(steps[i])) batch.push_back(steps[i++]);
-            mix(batch, glass);
+            make_current(glass);
+            add_step(run._steps.front(), glass);
         }
     }
 

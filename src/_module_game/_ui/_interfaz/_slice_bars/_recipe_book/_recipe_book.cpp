@@ -1,4 +1,5 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_blue_button_face.h"
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_game_records.h"
@@ -186,15 +187,7 @@ void _recipe_book::build_practice_panel() {
                                            ._type = id::GRADIENT});
     auto* btn = panel->add<_button_regular>(
         button_specs{._template = id::TEXT_CENTER,
-                     ._idle = {._bg = {._width = 340,
-                                       ._height = 46,
-                                       ._line_stroke = 2,
-                                       ._line_color = 0x379BF1,
-                                       ._line_alpha = 1,
-                                       ._start_color = 0x379BF1,
-                                       ._end_color = 0x1668AC,
-                                       ._radius = {5, 5, 5, 5},
-                                       ._type = id::GRADIENT},
+                     ._idle = {._bg = blue_button_face(340, 46),
                                ._textfield = {._font_size = 22,
                                               ._color = 0xFFFFFF,
                                               ._label = T(recipe_book_text::PRACTICE_WITH_RECIPES),

@@ -1,4 +1,5 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_editor.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_blue_button_face.h"
 
 #include "_config.h"
 #include "_module_game/_ai/_bar_words.h"
@@ -49,15 +50,7 @@ const tool_row tool_table[] = {
 
 button_specs blue_button(const QString& caption, double w, double h, double text_h, bool wrap = false) {
     return {._template = id::TEXT_CENTER,
-            ._idle = {._bg = {._width = w,
-                              ._height = h,
-                              ._line_stroke = 2,
-                              ._line_color = 0x379BF1,
-                              ._line_alpha = 1,
-                              ._start_color = 0x379BF1,
-                              ._end_color = 0x1668AC,
-                              ._radius = {5, 5, 5, 5},
-                              ._type = id::GRADIENT},
+            ._idle = {._bg = blue_button_face(w, h),
                       ._textfield = {._font_size = 20,
                                      ._color = 0xFFFFFF,
                                      ._label = caption,

@@ -1,4 +1,5 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_steps.h"
+#include "_module_game/_ui/_interfaz/_slice_bars/_blue_button_face.h"
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_game_records.h"
@@ -74,15 +75,7 @@ void _recipe_steps::build_line(const _contents_item& step, double y) {
     auto* priority =
         row->add<_button_regular>(button_specs{._id = QString::number(id),
                                                ._template = id::TEXT_CENTER,
-                                               ._idle = {._bg = {._width = PRIORITY_W,
-                                                                 ._height = PRIORITY_H,
-                                                                 ._line_stroke = 1,
-                                                                 ._line_color = 0x379BF1,
-                                                                 ._line_alpha = 1,
-                                                                 ._start_color = 0x379BF1,
-                                                                 ._end_color = 0x1668AC,
-                                                                 ._radius = {5, 5, 5, 5},
-                                                                 ._type = id::GRADIENT},
+                                               ._idle = {._bg = blue_button_face(PRIORITY_W, PRIORITY_H, 1),
                                                          ._textfield = {._font_size = 16,
                                                                         ._color = 0xFFFFFF,
                                                                         ._label = caption(step._priority()),
