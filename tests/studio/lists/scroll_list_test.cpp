@@ -6,6 +6,7 @@
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
+#include "runtime/text/text_field.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,16 @@ TEST(list_row, TheRowScalesByTheSmallerFactor) {
     EXPECT_DOUBLE_EQ(bg->width(), 840);
     EXPECT_DOUBLE_EQ(bg->height(), 100);
     EXPECT_DOUBLE_EQ(label->x(), 33);
+}
+
+TEST(list_row, TheLabelIsCleanedAsEveryFirstTextIs) {
+    application app({.stage_width = 480, .stage_height = 800});
+    const auto shown = [&app](const char* label) {
+        auto* row = app.stage().add<ScrollListItem>(list_item_specs{._label = QString::fromUtf8(label)});
+        return static_cast<text_field*>(row->child_named(QStringLiteral("_label")))->text();
+    };
+    EXPECT_EQ(shown("Cura&ccedil;ao <b>NW</b>"), QString::fromUtf8("Curaçao NW"));
+    EXPECT_EQ(shown("Trinidad & Tobago; Aruba"), QStringLiteral("Trinidad & Tobago; Aruba"));
 }
 
 TEST_F(list, LobbyRowsAreAddedOnTopAndFoundAndRemovedByTheLowerOfTwoNames) {

@@ -4,6 +4,7 @@
 #include "runtime/display/shape.h"
 #include "runtime/text/text_field.h"
 #include "studio/_components/_scrollList/_list_layout.h"
+#include "studio/_components/_textfield.h"
 #include "studio/_customEvent.h"
 
 #include <cmath>
@@ -41,7 +42,8 @@ void ScrollListItem::build() {
     label->set_color(t._color);
     label->set_align(t._align);
     label->set_box(t._width * f, t._height * f);
-    label->set_text(specs_._label);
+    // The first text is cleaned as every text field cleans it.
+    label->set_text(_textfield::_clean_label(specs_._label));
     // A box lower than the font's line would cut the letters off.
     const double needed = label->text_height() + 2 * text_gutter;
     if (label->box_height() < needed) label->set_box_height(needed);
