@@ -5,8 +5,8 @@
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_game_records.h"
 #include "_module_game/_ai/_recipes_manager.h"
+#include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
 #include "_module_game/_ui/_interfaz/_native_text/_input_text.h"
-#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_editor_number_picker.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_editor.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_steps.h"
 #include "game/recipes/recipe_fixture.h"
@@ -41,6 +41,9 @@ struct editor_fixture {
     explicit editor_fixture(const QString& os = id::WIN) : s(480, 800, id::RECIPE_MANAGER, os) {}
     void open() {
         editor = s.st().add<_recipe_editor>(record);
+        // Where the bottom bar hosts its panels at the panel stop, so that the
+        // pickers, lifted by a third of the screen, stand on the screen.
+        editor->set_y(270);
         editor->on(ON_RECIPE_MANGER_UPDATE, &s.st(), [this](event& e) {
             raised.push_back(static_cast<_customEvent&>(e).params_as<_recipe_manager_action>());
         });
@@ -53,6 +56,27 @@ struct editor_fixture {
     void save() {
         s.press(*editor->save_button());
         s.wait(20);
+    }
+    // Rolls the open picker's wheel down by `rows` rows, slowly so that it is not
+    // thrown, and confirms with its OK button.
+    void pick(int rows) {
+        s.wait(700);  // the panel has slid in
+        auto* wheels = editor->picker()->picker();
+        ASSERT_NE(wheels, nullptr);
+        const rect column = wheels->columns()[0]->bounds_in(nullptr);
+        const rect drum = wheels->bounds_in(nullptr);
+        const point from{column.x + column.width / 2, drum.y + wheels->drum_height() / 2};
+        const double dy = -wheels->cell_height() * rows;
+        s.st().pointer_down(from);
+        for (int i = 1; i <= 20; ++i) {
+            s.st().pointer_move({from.x, from.y + dy * i / 20});
+            s.wait(16);
+        }
+        s.wait(300);
+        s.st().pointer_up({from.x, from.y + dy});
+        s.wait(1200);
+        s.tap(*wheels->ok_button());
+        s.wait(700);
     }
     std::vector<_recipe_manager_action> saves() const {
         std::vector<_recipe_manager_action> out;
@@ -149,11 +173,14 @@ TEST(RecipeEditor, DeletesOnceAndPrioritiesGoToTheirStepById) {
 
     f.s.press(*lines[2].priority);
     f.s.wait(20);
-    auto* picker = dynamic_cast<_editor_number_picker*>(f.editor->picker());
+    _amount_picker_ui* picker = f.editor->picker();
     ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->_btn_types(), QStringList{id::UNIT});
+    ASSERT_EQ(picker->_slider_specs()._slider_info.size(), 1u);
+    EXPECT_EQ(picker->_slider_specs()._slider_info[0].size(), 10u) << "priorities 1 to 10";
+    EXPECT_LT(picker->y(), 0) << "lifted above the editor";
     EXPECT_FALSE(f.editor->scroll()->enabled());
-    f.s.press(*picker->numbers()[4]);
-    f.s.wait(20);
+    f.pick(4);
     EXPECT_EQ(f.record._steps[2]->_priority(), 5);
     EXPECT_EQ(lines[2].priority->_text(), "P.5");
     EXPECT_EQ(f.record._steps[0]->_priority(), 1);
@@ -186,12 +213,12 @@ TEST(RecipeEditor, DesktopPresetsToolsPicksALevelAndResetsTheId) {
     EXPECT_TRUE(f.editor->toggles()[0]);
     EXPECT_EQ(f.editor->level_button()->_text(), "FROM LEVEL: 1");
     f.s.press(*f.editor->level_button());
-    auto* picker = dynamic_cast<_editor_number_picker*>(f.editor->picker());
+    _amount_picker_ui* picker = f.editor->picker();
     ASSERT_NE(picker, nullptr);
-    ASSERT_EQ(picker->numbers().size(), 7u);
-    f.s.press(*picker->numbers()[3]);
-    f.s.wait(20);
-    EXPECT_EQ(f.editor->level_button()->_text(), "FROM LEVEL: 4");
+    ASSERT_EQ(picker->_slider_specs()._slider_info.size(), 1u);
+    EXPECT_EQ(picker->_slider_specs()._slider_info[0].size(), 7u) << "levels 1 to 7";
+    f.pick(3);
+    EXPECT_EQ(f.editor->level_button()->_text(), "FROM LEVEL:4");
 
     f.s.press(*f.editor->reset_id_button());
     EXPECT_FALSE(f.record._id);
@@ -206,6 +233,10 @@ TEST(RecipeEditor, DesktopPresetsToolsPicksALevelAndResetsTheId) {
     // The shaker and strainer from the steps, the spoon stored for the recipe, the blender pressed on.
     EXPECT_EQ(*saved._required_tools,
               (QStringList{id::REGULAR_BLENDER, id::REGULAR_SHAKER, id::REGULAR_SPOON, id::REGULAR_STRAINER}));
+
+    f.editor->destroy();
+    f.open();
+    EXPECT_EQ(f.editor->level_button()->_text(), "FROM LEVEL:4") << "the next recording starts at the saved level";
 }
 
 TEST(RecipeEditor, ASavedRecordingLoadsBackAndItsDeleteLeavesNoOrphans) {

@@ -11,11 +11,13 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_top_slice_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_tips_display_ui.h"
 #include "_module_game/_ui/_menu/_holder_menu_scroll_ui.h"
+#include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "game/view/game_screen_fixture.h"
 #include "runtime/input/input_events.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_textfield.h"
+#include "studio/_db_manager.h"
 
 namespace korvel::testing {
 namespace {
@@ -153,6 +155,21 @@ TEST_F(Bars, TheTopBarStepsThroughItsStopsByMode) {
     top = game.ui()._top_slice_bar();
     EXPECT_FALSE(top->button(QStringLiteral("pause"))->visible()) << "no pause in the recipe manager";
     EXPECT_NEAR(top->button(QStringLiteral("help"))->x() + top->button(QStringLiteral("help"))->width() / 2, 240, 1);
+}
+
+TEST_F(Bars, PastTheLastLevelTheCareerStripNamesTheLastLevel) {
+    auto& stats = _game_stats::getInstance();
+    const int stored = stats._carrier_actual_level();
+    stats._carrier_actual_level(99);
+    game.open(id::SHOW_CAREER_MODE);
+    settle();
+    const QString shown = game.ui()._top_slice_bar()->level_name()->_text();
+    stats._carrier_actual_level(stored);
+    const sql_result last = _db_manager::getInstance().take(
+        "SELECT _label FROM _level_carrier_label WHERE _language = ? ORDER BY _id_level DESC LIMIT 1",
+        {sql_value(std::int64_t(_main_setup::getInstance()._language()))});
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(shown, last[0][0].to_text().toUpper());
 }
 
 TEST_F(Bars, TheBottomBarClosesOnItsHandleAndPicksFromTheSpeedRackAfterClosing) {

@@ -62,6 +62,8 @@ public:
     int _actual_btn_id() const { return actual_btn_; }
     const picker_specs& _slider_specs() const { return slider_specs_; }
     node* holder() const { return holder_.get(); }
+    // True once the player has confirmed; the picker is then sliding away.
+    bool answered() const { return answered_; }
 
     // The wheel table of a wheel type for a tool, with the settings' unit.
     static picker_specs wheel_table(const QString& wheel_type, const QString& tool, const QString& measure_unit);

@@ -4,8 +4,8 @@
 #include "_config.h"
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_game_records.h"
+#include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
 #include "_module_game/_ui/_interfaz/_native_text/_input_text.h"
-#include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_editor_number_picker.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_editor/_recipe_steps.h"
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "runtime/display/shape.h"
@@ -61,15 +61,20 @@ button_specs blue_button(const QString& caption, double w, double h, double text
                                      ._y_adjust = QStringLiteral("-10%")}}};
 }
 
-QString level_caption(int level) { return QStringLiteral("FROM LEVEL: ") + QString::number(level); }
+// A recording that never had its level set reads "FROM LEVEL: 1"; a level that was
+// picked or kept from a save reads the number straight after the colon.
+QString level_caption(int level, bool chosen) {
+    return chosen ? QStringLiteral("FROM LEVEL:") + QString::number(level) : QStringLiteral("FROM LEVEL: 1");
+}
+const QString PRIORITY_PICK = QStringLiteral("#_PRIORITY");
+const QString LEVEL_PICK = QStringLiteral("#_SET_RECIPE_LEVEL");
 
 }  // namespace
 
-_recipe_editor::_recipe_editor(_actual_recipe& recipe, editor_picker_factory picker)
-    : recipe_(recipe), picker_factory_(std::move(picker)) {}
+_recipe_editor::_recipe_editor(_actual_recipe& recipe) : recipe_(recipe) {}
 
-_recipe_editor::_recipe_editor(std::shared_ptr<_actual_recipe> recipe, editor_picker_factory picker)
-    : shared_(std::move(recipe)), recipe_(*shared_), picker_factory_(std::move(picker)) {}
+_recipe_editor::_recipe_editor(std::shared_ptr<_actual_recipe> recipe)
+    : shared_(std::move(recipe)), recipe_(*shared_) {}
 
 const QStringList& _recipe_editor::tool_ids() {
     static const QStringList ids = [] {
@@ -239,7 +244,8 @@ void _recipe_editor::desktop_block(node& parent, double instructions_bottom) {
         toggles_.push_back(std::move(toggle));
         ++k;
     }
-    auto* level = parent.add<_button_regular>(blue_button(level_caption(level_value_), BUTTON, BUTTON, 60, true));
+    auto* level = parent.add<_button_regular>(
+        blue_button(level_caption(level_value_, level_value_ != 1), BUTTON, BUTTON, 60, true));
     level_ = level;
     level->_id(QString::number(level_value_));
     const double x = bg_w - std::floor(3 * bg_w / 100) - level->width();
@@ -251,45 +257,42 @@ void _recipe_editor::desktop_block(node& parent, double instructions_bottom) {
     reset->on(pointer_events::DOWN, this, [this](event&) { reset_id(); });
 }
 
-void _recipe_editor::open_picker(const editor_number_request& r, std::function<void(int)> answered) {
+void _recipe_editor::open_picker(const QString& action, std::function<void(int)> answered) {
     // The press that asked is still reaching the scroll area, which takes its
     // switch from it: switch it off once that press is over.
     if (auto* s = scroll_.get()) s->_enabled(false);
     tween::delayed_call(this, 0, [this] {
-        if (picker_)
+        if (picker_ && !picker_->answered())
             if (auto* s = scroll_.get()) s->_enabled(false);
     });
     if (auto* old = picker_.get()) old->destroy();
-    if (picker_factory_) {
-        // The game's amount picker stands above the bar, as it does at the bar.
-        node* shown = add_child(picker_factory_(r, std::move(answered)));
-        picker_ = shown;
-        shown->set_y(-std::floor(35 * layout::screen_height() / 100.0));
-        return;
-    }
-    picker_ =
-        add<_editor_number_picker>(number_picker_specs{r._title, r._first, r._last, r._current}, std::move(answered));
+    // Above everything else of the editor, lifted by a third of the screen as it is at the bar.
+    auto* shown = add<_amount_picker_ui>(_amount_picker_specs{._actions = {action}, ._actual_tool = action});
+    picker_ = shown;
+    shown->set_y(-std::floor(35 * layout::screen_height() / 100.0));
+    shown->on(ON_CLICK, this, [answered = std::move(answered)](event& e) {
+        const auto* reply = static_cast<_customEvent&>(e).params_if<_amount_picker_answer>();
+        if (!reply || reply->_values.empty()) return;
+        answered(reply->_values.front().toInt());
+    });
 }
 
 void _recipe_editor::ask_priority(_customEvent& e) {
     const auto& request = e.params_as<priority_request>();
     const int step_id = request.step_id;
-    int current = 1;
-    for (const auto& s : recipe_._steps)
-        if (s && s->_idx() == step_id) current = s->_priority();
-    open_picker({T(editor_text::PRIORITY), 1, 10, current}, [this, step_id](int value) {
+    open_picker(request._actions.isEmpty() ? PRIORITY_PICK : request._actions.front(), [this, step_id](int value) {
         if (auto* s = steps_.get()) s->_update_priority(step_id, value);
         if (auto* sc = scroll_.get()) sc->_enabled(true);
     });
 }
 
 void _recipe_editor::ask_level() {
-    open_picker({QStringLiteral("FROM LEVEL:"), 1, 7, level_value_}, [this](int value) {
+    open_picker(LEVEL_PICK, [this](int value) {
         level_value_ = value;
         recipe_._level = value;
         if (auto* l = level_.get()) {
             l->_id(QString::number(value));
-            l->_text(level_caption(value));
+            l->_text(level_caption(value, true));
         }
         if (auto* sc = scroll_.get()) sc->_enabled(true);
     });

@@ -19,6 +19,7 @@
 
 namespace korvel {
 
+class _amount_picker_ui;
 class _button_regular;
 class _customEvent;
 class _recipe_steps;
@@ -41,23 +42,12 @@ KORVEL_WORD(ERROR_STEPS_PRIORITY)
 KORVEL_WORD(ERROR_RECIPE_EXISTS)
 }  // namespace editor_text
 
-// A chooser of a whole number for the editor: the title, the range and the
-// current value, and the call that takes the answer. It returns the node to
-// show above the editor; the node removes itself once it has answered.
-struct editor_number_request {
-    QString _title;
-    int _first = 1;
-    int _last = 10;
-    int _current = 1;
-};
-using editor_picker_factory = std::function<own<node>(const editor_number_request&, std::function<void(int)>)>;
-
 class _recipe_editor : public bottom_bar_panel {
 public:
     // The record is the host's; it outlives the editor.
-    explicit _recipe_editor(_actual_recipe& recipe, editor_picker_factory picker = {});
+    explicit _recipe_editor(_actual_recipe& recipe);
     // The bar's own working recipe, shared: the same object, never a copy.
-    explicit _recipe_editor(std::shared_ptr<_actual_recipe> recipe, editor_picker_factory picker = {});
+    explicit _recipe_editor(std::shared_ptr<_actual_recipe> recipe);
 
     // The two texts as they stand (the placeholder while untouched).
     QString txt_recipe_name_field() const override;
@@ -77,7 +67,8 @@ public:
     _button_regular* level_button() const { return level_.get(); }
     _button_regular* reset_id_button() const { return reset_.get(); }
     _scroll_action* scroll() const { return scroll_.get(); }
-    node* picker() const { return picker_.get(); }
+    // The open amount picker of a priority or the level, or the last one.
+    _amount_picker_ui* picker() const { return picker_.get(); }
     // Whether each toggle is on, in tool_ids() order (desktop only).
     std::vector<bool> toggles() const;
     node* toggle(int i) const;
@@ -95,20 +86,19 @@ private:
     void desktop_block(node& parent, double instructions_bottom);
     void ask_priority(_customEvent& e);
     void ask_level();
-    void open_picker(const editor_number_request& r, std::function<void(int)> answered);
+    void open_picker(const QString& action, std::function<void(int)> answered);
     void reset_id();
     void save();
 
     std::shared_ptr<_actual_recipe> shared_;
     _actual_recipe& recipe_;
-    editor_picker_factory picker_factory_;
     bool desktop_ = false;
     int level_value_ = 1;
     handle<_native_text::_input_text> name_, instructions_;
     handle<_scroll_action> scroll_;
     handle<_recipe_steps> steps_;
     handle<_button_regular> save_, level_, reset_;
-    handle<node> picker_;
+    handle<_amount_picker_ui> picker_;
     struct tool_toggle {
         handle<_graphics> view;
         handle<node> on_face, off_face;
