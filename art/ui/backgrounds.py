@@ -256,13 +256,14 @@ def level_pub():
                  f'<rect x="{x + 2}" y="332" width="96" height="2" fill="#ffffff" fill-opacity="0.08"/>')
     body += f'<rect y="296" width="{W}" height="10" fill="{P["walnut_light"]}"/>'
     body += f'<g filter="url(#soft)">{bottles_row(rng, 290, 10, 470, 0.9, 0.9)}</g>'
-    # chalk menu board and a dartboard on the brick
-    body += (f'<rect x="40" y="60" width="150" height="110" rx="4" fill="{P["walnut_dark"]}"/><rect x="47" y="67" width="136" height="96" fill="#1f2622"/>'
-             f'<g fill="#e8e4d8" fill-opacity="0.75" font-family="Bebas Neue" font-size="18"><text x="60" y="92">TONIGHT</text>'
-             f'<text x="60" y="116" font-size="14">PINTS · HIGHBALLS</text><text x="60" y="136" font-size="14">QUIZ AT NINE</text></g>'
-             f'<circle cx="380" cy="115" r="44" fill="#1a1512"/><circle cx="380" cy="115" r="36" fill="#e8dcc0"/>'
-             f'<circle cx="380" cy="115" r="26" fill="#2c6b3a"/><circle cx="380" cy="115" r="16" fill="#e8dcc0"/>'
-             f'<circle cx="380" cy="115" r="6" fill="{P["error_red"]}"/>')
+    # chalk menu board and a dartboard on the brick, in the strip of wall
+    # that the bar's top bars and corner buttons leave open
+    body += (f'<rect x="138" y="118" width="140" height="94" rx="4" fill="{P["walnut_dark"]}"/><rect x="144" y="124" width="128" height="82" fill="#1f2622"/>'
+             f'<g fill="#e8e4d8" fill-opacity="0.75" font-family="Bebas Neue" font-size="18"><text x="154" y="146">TONIGHT</text>'
+             f'<text x="154" y="170" font-size="14">PINTS · HIGHBALLS</text><text x="154" y="190" font-size="14">QUIZ AT NINE</text></g>'
+             f'<circle cx="320" cy="158" r="34" fill="#1a1512"/><circle cx="320" cy="158" r="28" fill="#e8dcc0"/>'
+             f'<circle cx="320" cy="158" r="20" fill="#2c6b3a"/><circle cx="320" cy="158" r="12" fill="#e8dcc0"/>'
+             f'<circle cx="320" cy="158" r="5" fill="{P["error_red"]}"/>')
     for x in (120, 360):
         body += pendant(x, 200, 0, "#1d4a2a")
     body += bokeh(rng, 10, 330, 580, [P["amber_glow"]], 10, 24, 0.2)
