@@ -196,14 +196,15 @@ def practice():
     tiles = "".join(f'<rect x="{x + (12 if (y // 24) % 2 else 0)}" y="{y}" width="46" height="22" rx="2" fill="#ffffff" fill-opacity="0.035"/>'
                     for y in range(0, 600, 24) for x in range(-24, W, 48))
     body += tiles
-    # chalkboard with measures
-    body += (f'<rect x="40" y="40" width="400" height="150" rx="6" fill="{P["walnut"]}"/>'
-             f'<rect x="50" y="50" width="380" height="130" fill="#1f2b26"/>'
+    # chalkboard with measures, in the strip of wall between the bar's top
+    # bar and the lamps, clear of the corner buttons
+    body += (f'<rect x="88" y="90" width="304" height="104" rx="6" fill="{P["walnut"]}"/>'
+             f'<rect x="96" y="98" width="288" height="88" fill="#1f2b26"/>'
              f'<g fill="#e8e4d8" fill-opacity="0.8" font-family="Dosis" font-weight="600">'
-             f'<text x="70" y="90" font-size="26">1 OZ = 30 ML</text>'
-             f'<text x="70" y="128" font-size="22">POUR · SHAKE · STIR</text>'
-             f'<text x="70" y="162" font-size="18" fill-opacity="0.55">practice makes perfect</text></g>'
-             f'<path d="M300 150l40-60 30 40 20-25 30 55" fill="none" stroke="#e8e4d8" stroke-opacity="0.35" stroke-width="3"/>')
+             f'<text x="110" y="127" font-size="22">1 OZ = 30 ML</text>'
+             f'<text x="110" y="154" font-size="17">POUR · SHAKE · STIR</text>'
+             f'<text x="110" y="177" font-size="14" fill-opacity="0.55">practice makes perfect</text></g>'
+             f'<path d="M290 170l28-46 22 30 14-18 22 34" fill="none" stroke="#e8e4d8" stroke-opacity="0.35" stroke-width="3"/>')
     body += pendant(120, 214, 190, "#23393b") + pendant(360, 214, 190, "#23393b")
     body += f'<g filter="url(#softer)">{bottles_row(rng, 330, 20, 460, 0.8, 0.5)}{shelf_plank(330, 10, 470)}</g>'
     c, cd = counter(COUNTER_Y, "#30424a", "#121b1f", "#c7c0b0", "#8c867a", key="p")
@@ -256,13 +257,14 @@ def level_pub():
                  f'<rect x="{x + 2}" y="332" width="96" height="2" fill="#ffffff" fill-opacity="0.08"/>')
     body += f'<rect y="296" width="{W}" height="10" fill="{P["walnut_light"]}"/>'
     body += f'<g filter="url(#soft)">{bottles_row(rng, 290, 10, 470, 0.9, 0.9)}</g>'
-    # chalk menu board and a dartboard on the brick
-    body += (f'<rect x="40" y="60" width="150" height="110" rx="4" fill="{P["walnut_dark"]}"/><rect x="47" y="67" width="136" height="96" fill="#1f2622"/>'
-             f'<g fill="#e8e4d8" fill-opacity="0.75" font-family="Bebas Neue" font-size="18"><text x="60" y="92">TONIGHT</text>'
-             f'<text x="60" y="116" font-size="14">PINTS · HIGHBALLS</text><text x="60" y="136" font-size="14">QUIZ AT NINE</text></g>'
-             f'<circle cx="380" cy="115" r="44" fill="#1a1512"/><circle cx="380" cy="115" r="36" fill="#e8dcc0"/>'
-             f'<circle cx="380" cy="115" r="26" fill="#2c6b3a"/><circle cx="380" cy="115" r="16" fill="#e8dcc0"/>'
-             f'<circle cx="380" cy="115" r="6" fill="{P["error_red"]}"/>')
+    # chalk menu board and a dartboard on the brick, in the strip of wall
+    # that the bar's top bars and corner buttons leave open
+    body += (f'<rect x="138" y="118" width="140" height="94" rx="4" fill="{P["walnut_dark"]}"/><rect x="144" y="124" width="128" height="82" fill="#1f2622"/>'
+             f'<g fill="#e8e4d8" fill-opacity="0.75" font-family="Bebas Neue" font-size="18"><text x="154" y="146">TONIGHT</text>'
+             f'<text x="154" y="170" font-size="14">PINTS · HIGHBALLS</text><text x="154" y="190" font-size="14">QUIZ AT NINE</text></g>'
+             f'<circle cx="320" cy="158" r="34" fill="#1a1512"/><circle cx="320" cy="158" r="28" fill="#e8dcc0"/>'
+             f'<circle cx="320" cy="158" r="20" fill="#2c6b3a"/><circle cx="320" cy="158" r="12" fill="#e8dcc0"/>'
+             f'<circle cx="320" cy="158" r="5" fill="{P["error_red"]}"/>')
     for x in (120, 360):
         body += pendant(x, 200, 0, "#1d4a2a")
     body += bokeh(rng, 10, 330, 580, [P["amber_glow"]], 10, 24, 0.2)

@@ -354,7 +354,9 @@ def clips():
                     ("mixer_diary", d_dairy()), ("mixer_mixers", d_mixers())]:
         c["mc_ui_icon_" + name] = menu_icon(d, SUB)
     c["mc_ui_icon_recipe_book_bar"] = menu_icon(d_book_closed(), (32, 32))
-    c["mc_ui_icon_speed_rack_bar"] = menu_icon(d_speed_rack(), (28, 44))
+    # The bar's rack stands in the same 32 x 32 box as its neighbours, so that
+    # the three handle buttons share one height and one caption line.
+    c["mc_ui_icon_speed_rack_bar"] = menu_icon(d_speed_rack(), (32, 32), "translate(3.4 -7.2) scale(0.9)")
     c["mc_ui_icon_help_bar"] = menu_icon(d_question(), (32, 32))
     c["mc_ui_icon_mute"] = menu_icon(d_mute(), (32, 32))
     c["mc_ui_icon_recipe_book"] = menu_icon(d_book_open(), (50, 48))

@@ -564,9 +564,9 @@ def page_practice(lang):
     for i, (en, es) in enumerate((("MOJITO", "MOJITO"), ("DAIQUIRI", "DAIQUIRI"), ("OLD FASHIONED", "OLD FASHIONED"))):
         p.label(tr(lang, en, es), 70, top + 28 + 56 * i, 280, 26, 22, TEXT, "start")
     p.para(tr(lang, "No rounds and no goals here. In the recipe book, tick the recipes you want to "
-                    "practise and press PRACTICE WITH RECIPES: their orders come to the bar one by one.",
+                    "practise and press PRACTISE THESE RECIPES: their orders come to the bar one by one.",
                     "Aquí no hay rondas ni metas. En el recetario, marca las recetas que quieres practicar "
-                    "y pulsa PRACTICAR CON RECETAS: sus comandas llegan a la barra una a una."))
+                    "y pulsa PRACTICAR ESTAS RECETAS: sus comandas llegan a la barra una a una."))
     p.para(tr(lang, "SHOW ME plays a recipe for you. After each drink the report shows what to fix.",
               "MUÉSTRAME prepara una receta por ti. Tras cada bebida, el informe te dice qué corregir."))
     return p.done()

@@ -88,8 +88,8 @@ def slice_bar():
             f'<rect x="0" y="0" width="{w}" height="4" fill="url(#x_b)"/>'
             f'<rect x="0" y="4" width="{w}" height="1.5" fill="#000000" fill-opacity="0.35"/>'
             f'<rect x="0" y="{h - 2}" width="{w}" height="2" fill="#000000" fill-opacity="0.45"/>'
-            f'<rect x="200" y="17" width="80" height="5" rx="2.5" fill="#000000" fill-opacity="0.35"/>'
-            f'<rect x="200" y="16" width="80" height="4" rx="2" fill="url(#x_b)"/>')
+            f'<g id="grip"><rect x="200" y="17" width="80" height="5" rx="2.5" fill="#000000" fill-opacity="0.35"/>'
+            f'<rect x="200" y="16" width="80" height="4" rx="2" fill="url(#x_b)"/></g>')
     return clip((0, 0, w, h), body, defs)
 
 

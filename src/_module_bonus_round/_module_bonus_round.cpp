@@ -34,7 +34,11 @@ struct round_look {
     double boxes_top = 62, box_margin = 8;
     double bottle_bottom = 0.23;  // of the screen height, above the bottom
     double glass_bottom = 0.05;
-    double glass_scale = 0.3;  // of the glass clip's own size
+    // Of the glass clip's own size. The bar's glass clips are drawn at the
+    // size they have behind the bar, so the round's glass takes a little under
+    // half of it: a flute then stands just clear of the bottle, and a shot
+    // glass still reads at a glance.
+    double glass_scale = 0.42;
     double goal_size = 24;
 };
 constexpr round_look look{};

@@ -19,8 +19,10 @@ struct splash_look {
     double logo_w = 380;
     double credit_size = 16;
     double credit_w = 440;
-    double credits_from_bottom = 70;  // design units above the bottom edge, first line
-    double credit_gap = 26;
+    // Design units above the bottom edge, first line: both lines sit on the
+    // counter's front, under the picture's foot rail.
+    double credits_from_bottom = 49;
+    double credit_gap = 23;
 };
 constexpr splash_look look{};
 

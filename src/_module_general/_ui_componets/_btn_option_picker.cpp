@@ -63,15 +63,17 @@ void _btn_option_picker::build() {
         box->fill(0xFFFFFF);
         box->line(1, 0x000000);
         box->draw_rect(0, 0, box_w, box_h);
-        item->add<_textfield>(textfield_specs{._font = QStringLiteral("font_main"),
-                                              ._font_size = s._label_size,
-                                              ._color = 0x000000,
-                                              ._align = text_align::center,
-                                              ._label = labels[i],
-                                              ._autosize = s._autosize,
-                                              ._multiline = false,
-                                              ._width = double(int(s._width / 2)),
-                                              ._height = s._label_size + 3});
+        auto* text = item->add<_textfield>(textfield_specs{._font = QStringLiteral("font_main"),
+                                                           ._font_size = s._label_size,
+                                                           ._color = 0x000000,
+                                                           ._align = text_align::center,
+                                                           ._label = labels[i],
+                                                           ._autosize = s._autosize,
+                                                           ._multiline = false,
+                                                           ._width = double(int(s._width / 2)),
+                                                           ._height = s._label_size + 3});
+        // The option reads in the middle of its box, at every screen size.
+        text->set_y(std::floor((box_h - text->height()) / 2 + 0.5));
         item->set_y(i * box_h);
     }
     s._options_label = labels;

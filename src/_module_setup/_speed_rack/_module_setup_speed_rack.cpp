@@ -177,7 +177,8 @@ void _module_setup_speed_rack::_pre_save() {
     tween::delayed_call(&front::lasting_owner(), save_delay_s, [positions, saving] {
         const bool written = store(positions);
         if (auto* d = saving.get()) d->destroy();
-        if (written) front::open_notice(_language::_get_text(text::ALERT_SAVED));
+        // A refused write changed nothing, and the player is told so.
+        front::open_notice(_language::_get_text(written ? text::ALERT_SAVED : text::ALERT_NOT_SAVED));
     });
 }
 

@@ -43,6 +43,10 @@ bool colours_only_alpha(const color_transform& c) {
 }
 
 paint_counters counters_store;
+// How many subtree images are being drawn right now. A subtree image is kept
+// as it is drawn, so a look inside it is drawn sharp at once rather than
+// stretched until its own scale settles: nothing would draw it again.
+int subtree_renders_open = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
 
@@ -205,7 +209,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     if (!fits) {
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
-        const bool settled = same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy);
+        const bool settled =
+            subtree_renders_open > 0 || (same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.tinted = {};
@@ -239,8 +244,13 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     cached_image& sc = rc.subtree;
     const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy);
     if (!fits) {
-        const bool settled = same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy);
+        const bool settled =
+            subtree_renders_open > 0 || (same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy));
         if (!sc.valid() || settled) {
+            struct open_render {
+                open_render() { ++subtree_renders_open; }
+                ~open_render() { --subtree_renders_open; }
+            } const drawing;
             const rect ink = subtree_ink(n);
             const int pad = filter_padding(n.filters_, std::max(sx, sy));
             sc = blank_for(ink.empty() ? rect{0, 0, 0, 0} : ink, sx, sy, pad);

@@ -178,7 +178,9 @@ private:
     }
 
     void schedule_paint() {
-        if (app_.stage().dirty()) requestUpdate();
+        // update(), not requestUpdate(): a raster window only paints on an
+        // update request when a region of it has been marked dirty.
+        if (app_.stage().dirty()) update();
     }
 
     application& app_;

@@ -100,6 +100,26 @@ TEST_F(bonus, AGoalOfOneAndAHalfOuncesIsMissedAt2100AndHitAt2200AndTheTipIsStore
     EXPECT_DOUBLE_EQ(round()->tips_box()->_tips(), 0.5 * round()->hits());
 }
 
+// Every glass that comes reads at a glance and stands clear under the bottle,
+// inside the screen.
+TEST_F(bonus, EachGlassIsLargeEnoughAndStandsClearUnderTheBottle) {
+    const double screen_h = g.st().stage_height();
+    int checked = 0;
+    while (round()->enabled() && checked < 12) {
+        if (round()->glass_waiting()) {
+            const rect glass = round()->glass_holder()->child_at(0)->bounds_in(nullptr);
+            const rect bottle = round()->bottle()->bounds_in(nullptr);
+            EXPECT_GE(glass.height, 0.03 * screen_h) << "goal " << round()->goal();
+            EXPECT_GE(glass.y, bottle.y + bottle.height - 1);
+            EXPECT_LE(glass.y + glass.height, screen_h);
+            ++checked;
+            pour_for(100);
+        }
+        g.wait(1600);
+    }
+    EXPECT_GE(checked, 8);
+}
+
 TEST_F(bonus, APressHeldAtTheTimeOutIsJudgedOnceAndTheSummaryLeadsBackToTheCareer) {
     while (round()->enabled() && g.app->time().now() < 50000) {
         if (round()->glass_waiting()) pour_for(300);

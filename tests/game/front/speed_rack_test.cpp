@@ -96,6 +96,19 @@ TEST_F(rack, SaveWritesAllTwentyAndTheNextGameReadsThemEvenWhenBackFollowsAtOnce
     EXPECT_EQ(shelves.at("_speed_rack").at("_speed_rack")._item_ids, expected);
 }
 
+TEST_F(rack, ARefusedSaveSaysSoAndChangesNothing) {
+    _db_manager::getInstance()._db_query(
+        QStringLiteral("CREATE TRIGGER no_twelve BEFORE UPDATE ON _ingredients_shelf_pos WHEN NEW._pos = 12 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    pick(candidate(5));
+    g.tap(*screen()->save_button());
+    g.wait(1100);
+    EXPECT_EQ(stored_rack(), before);
+    EXPECT_EQ(g.text_node(QStringLiteral("Saved!")), nullptr);
+    EXPECT_EQ(g.text_node(QStringLiteral("Saving...")), nullptr);
+    EXPECT_NE(g.text_node(QStringLiteral("Couldn't save: nothing was changed.")), nullptr);
+}
+
 TEST_F(rack, LeavingWithoutSavingKeepsTheStoredRackAndTheTitleBarLeads) {
     pick(candidate(7));
     _screen_holder* setup = g.screen();

@@ -117,5 +117,19 @@ TEST_F(pickers, AnOptionRowStartsAtItsDefaultOfTheSameTypeOrAtTheFirst) {
     EXPECT_EQ(seen, (QList<int>{2, 3, 1}));
 }
 
+TEST_F(pickers, EachOptionReadsInTheMiddleOfItsBox) {
+    auto* row = app.stage().add<_btn_option_picker>(option_picker_specs{
+        ._label = QStringLiteral("SOUND"), ._options_label = {"YES", "NO"}, ._options_data = {1, 2}});
+    node* holder = row->options_holder();
+    ASSERT_GE(holder->child_count(), 2);
+    for (int i = 0; i < holder->child_count(); ++i) {
+        node* item = holder->child_at(i);
+        ASSERT_EQ(item->child_count(), 2);
+        const rect box = item->child_at(0)->bounds_in(item);
+        const rect text = item->child_at(1)->bounds_in(item);
+        EXPECT_NEAR(text.y + text.height / 2, box.y + box.height / 2, 2) << "option " << i;
+    }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -185,6 +185,29 @@ TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
     EXPECT_EQ(paint_counters_now().content_renders, 1);
 }
 
+// A cached group that grows into place (a splash popping in) ends sharp: the
+// looks inside its image are drawn again at the settled scale, not stretched
+// from the scale it started at.
+TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
+    application app;
+    auto* group = app.stage().add<node>();
+    box(*group, 0, 0, 50, 50);
+    group->set_cache_enabled(true);
+    group->set_scale(0.3);
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    for (double sc : {0.5, 0.8, 1.0}) {
+        group->set_scale(sc);
+        view.paint();
+    }
+    reset_paint_counters();
+    for (int i = 0; i < 4 && view.paint(); ++i) {
+    }
+    EXPECT_EQ(paint_counters_now().subtree_renders, 1);
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the box inside is drawn again at full size";
+    EXPECT_FALSE(view.paint());
+}
+
 TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {
     application app;
     auto off_stage = make<node>();

@@ -65,5 +65,35 @@ TEST(Window, TakesRealClicksAndKeys) {
     w.close();
 }
 
+// A look that changes on the game's clock alone, with no input and no expose,
+// reaches the window's pixels.
+TEST(Window, ShowsWhatChangesWithoutInput) {
+    if (!qEnvironmentVariableIsSet("KORVEL_WINDOW_TEST")) GTEST_SKIP() << "needs an X server";
+    application app;
+    auto* pad = app.stage().add<shape>();
+    pad->fill(0x3FA7FF);
+    pad->draw_rect(0, 0, 480, 800);
+    window w(app);
+    w.show();
+    QWindow* qw = QGuiApplication::topLevelWindows().value(0);
+    ASSERT_NE(qw, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!qw->isExposed() && waited.elapsed() < 5000) QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (waited.elapsed() < 5500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    const int before = w.frames_painted();
+    app.time().after(pad, 100, [pad] {
+        pad->clear();
+        pad->fill(0xFF7F00);
+        pad->draw_rect(0, 0, 480, 800);
+    });
+    waited.restart();
+    while (waited.elapsed() < 800) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GT(w.frames_painted(), before);
+    const QImage shown = qw->screen()->grabWindow(qw->winId()).toImage();
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2) & 0xFFFFFF, 0xFF7F00u);
+    w.close();
+}
+
 }  // namespace
 }  // namespace korvel

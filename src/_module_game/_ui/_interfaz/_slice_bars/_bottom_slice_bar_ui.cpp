@@ -169,6 +169,7 @@ void _bottom_slice_bar_ui::build_speed_rack() {
                 ._end_alpha = 0.6};
     band._textfield = {._font_size = 16,
                        ._color = 0xFF9900,
+                       ._align = text_align::center,
                        ._label = _language::_get_text(gv::SPEED_RACK).toUpper(),
                        ._width = DESIGN_WIDTH,
                        ._height = 20};
@@ -205,6 +206,8 @@ void _bottom_slice_bar_ui::build_speed_rack() {
     _speed_rack = strip;
     strip->set_y(title->height());
     strip->on(ON_CLICK_MENU_ITEM, this, &_bottom_slice_bar_ui::speed_rack_pick);
+    // The upper row's tall bottles reach up to the band: its caption stays on top.
+    holder->set_child_index(title, holder->child_count() - 1);
 }
 
 _button_regular* _bottom_slice_bar_ui::handle_button(int index) const {

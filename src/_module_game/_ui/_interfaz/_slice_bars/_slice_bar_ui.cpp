@@ -36,6 +36,10 @@ void _slice_bar_ui::_create_base_slide_bar(const QString& type) {
     picture->set_width(screen_width());
     picture->set_height(strip_size._height);
     const double strip_h = picture->height();
+    // The brass pull grip belongs to the top strip; on the bottom strip the
+    // middle button stands where it would be.
+    if (type != gv::TOP)
+        if (node* grip = picture->find(QStringLiteral("grip"))) grip->set_visible(false);
 
     auto* icon_holder = strip->add<_graphics>();
     close_icon_ = icon_holder;
