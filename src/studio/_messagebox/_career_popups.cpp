@@ -75,8 +75,11 @@ _level_info_messageBox::_level_info_messageBox(const _messagebox_request& r) : _
 
 QString _level_info_messageBox::level_name(int level) {
     try {
+        // Past the last level the career plays on as the last level, so it
+        // goes by the name of the highest level that has one.
         const sql_result rows = _db_manager::getInstance().take(
-            QStringLiteral("SELECT _label FROM _level_carrier_label WHERE _id_level = ? AND _language = ?"),
+            QStringLiteral("SELECT _label FROM _level_carrier_label WHERE _id_level <= ? AND _language = ? "
+                           "ORDER BY _id_level DESC LIMIT 1"),
             {level, _locale::current().language});
         return rows.empty() ? QString() : rows[0]["_label"].to_text();
     } catch (const storage_error&) {

@@ -28,7 +28,8 @@ class _level_info_messageBox : public _messagebox::_messageBox {
 public:
     explicit _level_info_messageBox(const _messagebox_request& request);
     static popup_class_look look() { return {.panel_height = 410, .backdrop_in = true, .backdrop_out = false}; }
-    // The level's name in the active language, or "" when it has none.
+    // The level's name in the active language (past the last level, the
+    // last level's), or "" when there is none.
     static QString level_name(int level);
 
 protected:

@@ -18,6 +18,7 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
+#include "studio/_messagebox/_career_popups.h"
 
 namespace korvel::testing {
 namespace {
@@ -170,6 +171,7 @@ TEST_F(Bars, PastTheLastLevelTheCareerStripNamesTheLastLevel) {
         {sql_value(std::int64_t(_main_setup::getInstance()._language()))});
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(shown, last[0][0].to_text().toUpper());
+    EXPECT_EQ(_level_info_messageBox::level_name(99), last[0][0].to_text()) << "and so does the level card";
 }
 
 TEST_F(Bars, TheBottomBarClosesOnItsHandleAndPicksFromTheSpeedRackAfterClosing) {

@@ -14,8 +14,8 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_short_lived_alert.h"
 #include "studio/_components/_textfield.h"
-#include "studio/_db_manager.h"
 #include "studio/_language.h"
+#include "studio/_messagebox/_career_popups.h"
 
 #include <cmath>
 
@@ -172,18 +172,8 @@ void _top_slice_bar_ui::set_up_career() {
     tips->set_x(std::floor(0.02 * screen_width()));
     tips->set_y((strip->height() - tips->height()) / 2);
 
-    QString level_label;
-    const sql_value language(std::int64_t(_main_setup::getInstance()._language()));
-    sql_result rows = _db_manager::getInstance().take(
-        QStringLiteral("SELECT _label FROM _level_carrier_label WHERE _id_level = ? AND _language = ?"),
-        {sql_value(std::int64_t(stats._carrier_actual_level())), language});
     // Past the last level the career plays on as the last level, under its name.
-    if (rows.empty())
-        rows = _db_manager::getInstance().take(
-            QStringLiteral("SELECT _label FROM _level_carrier_label WHERE _id_level <= ? AND _language = ? "
-                           "ORDER BY _id_level DESC LIMIT 1"),
-            {sql_value(std::int64_t(stats._carrier_actual_level())), language});
-    if (!rows.empty()) level_label = rows[0][QStringLiteral("_label")].to_text();
+    const QString level_label = _level_info_messageBox::level_name(stats._carrier_actual_level());
     auto* name = career_text(level_label);
     level_name_ = name;
     name->set_x((screen_width() - name->width()) / 2);
