@@ -7,7 +7,10 @@
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_labels.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_report_steps_module.h"
 #include "game/recipes/recipe_fixture.h"
+#include "studio/_components/_scrollList/_list_layout.h"
 #include "studio/_components/_textfield.h"
+
+#include <cmath>
 
 namespace korvel {
 namespace {
@@ -93,6 +96,13 @@ TEST(LastRecipeReport, ShowsEveryMarkTheWrongGlassAndTheScore) {
     EXPECT_TRUE(score.contains("85%"));
     EXPECT_TRUE(score.contains("00:42"));
     EXPECT_EQ(report->glass_mark()->library_name(), "mc_ui_icon_wrong");
+
+    // Where things stand in the first section: the glass at 5 % of the
+    // screen's height, the steps at 20 %, clear below the glass.
+    const double h = layout::screen_height();
+    EXPECT_EQ(report->user_glass_badge()->y(), std::floor(0.05 * h));
+    EXPECT_EQ(report->user_steps()->y(), std::floor(0.20 * h));
+    EXPECT_LE(report->user_glass_badge()->y() + report->user_glass_badge()->height(), report->user_steps()->y());
 }
 
 TEST(StepList, IngredientsAreSummedAndPureActionsLeftOut) {

@@ -23,7 +23,6 @@ constexpr rgb INK = 0x333333;
 constexpr double LEFT = 10;
 constexpr double TOP_RULE = 50, BOTTOM_RULE = 470;
 constexpr double WINDOW_HEIGHT = 420;
-constexpr double LEGEND_ICON = 26;
 
 QString T(const QString& id) { return upper(_language::_get_text(id)); }
 
@@ -106,8 +105,7 @@ _graphics* _report_last_recipe::section(node& parent, const QString& title_id, c
     const QString label = recipe_labels::glass(glass);
     auto* icon = s->add<_btn_item_icon_ui>(_btn_item_icon_ui::glass_badge(glass, label, 100));
     icon->set_mouse_children(false);
-    icon->move_to((layout::across(WIDTH) - icon->width()) / 2,
-                  std::floor(5 * layout::screen_height() / 100.0) + layout::down(25));
+    icon->move_to((layout::across(WIDTH) - icon->width()) / 2, std::floor(5 * layout::screen_height() / 100.0));
     if (user) {
         badge_ = icon;
         auto* mark = s->add<_graphics>(entry_->_glasses._u_glass == entry_->_glasses._r_glass
@@ -118,7 +116,7 @@ _graphics* _report_last_recipe::section(node& parent, const QString& title_id, c
         mark->move_to(icon->x() - mark->width() / 2, icon->y() + icon->height() - mark->height());
     }
     auto* list = s->add<_report_steps_module>(steps, bar::ALL);
-    list->move_to(layout::across(LEFT), icon->y() + icon->height() + layout::down(12));
+    list->move_to(0, std::floor(20 * layout::screen_height() / 100.0));
     (user ? user_steps_ : recipe_steps_) = list;
     return s;
 }
@@ -150,7 +148,7 @@ void _report_last_recipe::show(int index) {
     for (const auto& a : entry_->_recipe_analisys) made.push_back(step_line::of(a));
     for (const auto& s : entry_->_r_steps) recipe.push_back(step_line::of(s));
     auto* mine = section(*scroll, report_text::WHAT_YOU_MADE, entry_->_glasses._u_glass, made, true);
-    const double below_steps = mine->height() + layout::down(20);
+    const double below_steps = mine->height() + layout::across(50);
     score_block(*mine)->move_to(0, below_steps);
     auto* theirs = section(*scroll, report_text::ACTUAL_RECIPE, entry_->_glasses._r_glass, recipe, false);
     theirs->move_to(0, mine->height() + layout::across(40));
@@ -200,14 +198,14 @@ void _report_last_recipe::legend() {
     } entries[] = {{"mc_ui_icon_report_missing_label", report_text::MISSING_ING, 0.20},
                    {"mc_ui_icon_report_leftover_label", report_text::INCORRECT_ING, 0.50},
                    {"mc_ui_icon_report_out_sequence_label", report_text::INCORRECT_ORDER, 0.84}};
-    // The band under the scroll window: each mark beside its text, centred on its share of the width.
-    const double band_top = layout::down(BOTTOM_RULE), band_h = layout::down(HEIGHT - BOTTOM_RULE);
+    // Each mark stands over its text, centred on its share of the panel's
+    // width, its bottom 4 % of the background's height above the background's bottom.
+    const double bottom = layout::down(HEIGHT), marks_bottom = bottom - std::floor(0.04 * layout::down(HEIGHT));
     const double panel_w = layout::across(WIDTH + 2 * LEFT);
-    const double gap = layout::proportional(6);
     for (const auto& e : entries) {
         auto* icon = add<_graphics>(QString::fromLatin1(e.clip));
         icon->_responsive_size({._proportional = true});
-        const double room = layout::down(LEGEND_ICON);
+        const double room = marks_bottom - layout::down(BOTTOM_RULE) - layout::down(2);
         if (icon->height() > room) icon->set_scale(icon->scale_x() * room / icon->height());
         auto* text = add<_textfield>(textfield_specs{._font_size = 12,
                                                      ._color = INK,
@@ -217,9 +215,8 @@ void _report_last_recipe::legend() {
                                                      ._height = 20});
         text->_text(T(e.text));
         const double cx = std::floor(e.at * panel_w);
-        const double left = cx - (icon->width() + gap + text->width()) / 2;
-        icon->move_to(left, band_top + (band_h - icon->height()) / 2);
-        text->move_to(left + icon->width() + gap, band_top + (band_h - text->height()) / 2);
+        icon->move_to(cx - icon->width() / 2, marks_bottom - icon->height());
+        text->move_to(cx - text->width() / 2, marks_bottom);
     }
 }
 
