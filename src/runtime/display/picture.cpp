@@ -7,25 +7,41 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <cstdint>
 #include <map>
 
 namespace korvel {
 namespace {
 
-// Decoded pictures of this application, by resolved file.
+std::size_t bytes_of(const bitmap& b) { return b.null() ? 0 : std::size_t(b.data()->image.sizeInBytes()); }
+
+// Decoded pictures of this application, by resolved file, within a byte budget.
 struct picture_library {
-    std::map<QString, bitmap> loaded;
+    struct entry {
+        bitmap image;
+        std::uint64_t used = 0;  // when it was last asked for
+    };
+    std::map<QString, entry> loaded;
     std::map<QString, bool> failed;
+    std::size_t bytes = 0;
+    std::size_t budget = default_picture_budget;
+    std::uint64_t clock = 0;
 
     bitmap get(const QString& path) {
         const QString file = resolve_picture_path(path);
         const QString key = file.isEmpty() ? path : file;
-        if (auto it = loaded.find(key); it != loaded.end()) return it->second;
+        if (auto it = loaded.find(key); it != loaded.end()) {
+            it->second.used = ++clock;
+            return it->second.image;
+        }
         if (failed.count(key)) return {};
         QImage image;
         QString reason = QStringLiteral("not found");
         if (!file.isEmpty()) {
             QImageReader reader(file);
+            // Room is made before decoding, so that the new picture and the old ones never peak together.
+            const QSize size = reader.size();
+            trim(size.isValid() ? std::size_t(size.width()) * std::size_t(size.height()) * 4 : 0);
             image = reader.read();
             if (image.isNull()) reason = reader.errorString();
         }
@@ -35,12 +51,35 @@ struct picture_library {
             return {};
         }
         bitmap b = make_bitmap(image, asset_pixel_ratio);
-        loaded[key] = b;
+        loaded[key] = {b, ++clock};
+        bytes += bytes_of(b);
         return b;
+    }
+
+    // Drops pictures that nothing else holds, oldest first, until `coming` more bytes fit the budget.
+    void trim(std::size_t coming) {
+        while (bytes + coming > budget) {
+            auto oldest = loaded.end();
+            for (auto it = loaded.begin(); it != loaded.end(); ++it)
+                if (it->second.image.holders() == 1 &&
+                    (oldest == loaded.end() || it->second.used < oldest->second.used))
+                    oldest = it;
+            if (oldest == loaded.end()) return;
+            bytes -= bytes_of(oldest->second.image);
+            loaded.erase(oldest);
+        }
     }
 };
 
 }  // namespace
+
+void set_picture_budget(std::size_t bytes) {
+    auto& library = application::current().single<picture_library>();
+    library.budget = bytes;
+    library.trim(0);
+}
+
+std::size_t decoded_picture_bytes() { return application::current().single<picture_library>().bytes; }
 
 QString resolve_picture_path(const QString& path) {
     if (path.isEmpty() || !application::exists()) return {};
