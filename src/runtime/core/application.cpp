@@ -10,17 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace korvel {
 namespace {
 application* alive = nullptr;
-// Blocks at least this large are mapped on their own.
-constexpr int large_block_bytes = 1024 * 1024;
-// Free room at the top of the heap kept for reuse instead of handed back.
-constexpr int kept_heap_bytes = 8 * 1024 * 1024;
 
 // The game's folder: the options', else KORVEL_APP_DIR, else the executable's.
 QString application_folder(const QString& given) {
@@ -36,16 +29,6 @@ QString application_folder(const QString& given) {
 application::application(application_options options) : options_(std::move(options)), random_(options_.seed) {
     if (alive) throw std::logic_error("only one application may exist at a time");
     alive = this;
-#if defined(__GLIBC__)
-    // Pictures and the cached looks of whole screens are megabytes each and
-    // come and go with the screens. A fixed threshold maps each such block on
-    // its own, so its memory goes back to the system when it is freed; the
-    // default one moves up after the first frees and lets the heap keep what
-    // every screen once used. Smaller blocks, such as the looks of list rows
-    // made while scrolling, stay on the heap, which keeps some room to reuse.
-    mallopt(M_MMAP_THRESHOLD, large_block_bytes);
-    mallopt(M_TRIM_THRESHOLD, kept_heap_bytes);
-#endif
     options_.app_dir = application_folder(options_.app_dir);
     // The storage: the options', else KORVEL_STORAGE_DIR (a second player on one machine), else the game's folder.
     if (options_.storage_dir.isEmpty()) {

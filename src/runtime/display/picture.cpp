@@ -55,6 +55,7 @@ struct picture_library {
     std::map<QString, entry> loaded;
     std::map<QString, bool> failed;
     std::map<QString, std::shared_ptr<decoding>> under_way;
+    std::map<QString, QString> files;  // resolved paths, by the path asked for
     std::size_t bytes = 0;
     std::size_t coming = 0;  // bytes of the files under way
     std::size_t budget = default_picture_budget;
@@ -64,10 +65,17 @@ struct picture_library {
 
     picture_library() { workers.setMaxThreadCount(decoding_threads); }
 
+    // The file a path resolves to, looked up on the disk once.
+    const QString& file_of(const QString& path) {
+        auto it = files.find(path);
+        if (it == files.end()) it = files.emplace(path, resolve_picture_path(path)).first;
+        return it->second;
+    }
+
     // Starts decoding the file of `path` unless it is kept, broken or under way.
     void start(const QString& path) {
         harvest();
-        const QString file = resolve_picture_path(path);
+        const QString file = file_of(path);
         if (file.isEmpty() || loaded.count(file) || failed.count(file) || under_way.count(file)) return;
         auto job = std::make_shared<decoding>();
         job->path = path;
@@ -81,7 +89,7 @@ struct picture_library {
     }
 
     bitmap get(const QString& path) {
-        const QString file = resolve_picture_path(path);
+        const QString file = file_of(path);
         const QString key = file.isEmpty() ? path : file;
         if (auto it = loaded.find(key); it != loaded.end()) {
             it->second.used = ++clock;

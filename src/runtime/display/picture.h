@@ -32,7 +32,7 @@ std::shared_ptr<link> load_picture(object* owner, const QString& path, std::func
 // Decoded picture files stay in memory for reuse up to this many bytes in all;
 // past it, those that no picture shows any more go, least recently asked for
 // first. A picture on show is never dropped, whatever the budget.
-inline constexpr std::size_t default_picture_budget = std::size_t(32) << 20;
+inline constexpr std::size_t default_picture_budget = std::size_t(40) << 20;
 void set_picture_budget(std::size_t bytes);
 // Bytes of decoded picture files held now.
 std::size_t decoded_picture_bytes();
