@@ -28,6 +28,8 @@ public:
     QByteArray png() const;
 
     const bitmap_data* data() const { return data_.get(); }
+    // How many bitmaps share these pixels.
+    long holders() const { return data_.use_count(); }
     explicit bitmap(std::shared_ptr<const bitmap_data> d) : data_(std::move(d)) {}
 
 private:

@@ -7,40 +7,165 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <mutex>
 
 namespace korvel {
 namespace {
 
-// Decoded pictures of this application, by resolved file.
+// Files decoded at once beside the frame; a screen that shows many pictures
+// has them decoded side by side while it is still being built.
+constexpr int decoding_threads = 3;
+
+std::size_t bytes_of(const bitmap& b) { return b.null() ? 0 : std::size_t(b.data()->image.sizeInBytes()); }
+
+// A file being decoded beside the frame. The frame that needs it waits for
+// what is left; nothing in it touches the application.
+struct decoding {
+    QString path;          // as it was asked for
+    std::size_t size = 0;  // bytes it will take, from its header
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    QImage image;
+    QString reason;
+
+    void run(const QString& file) {
+        QImageReader reader(file);
+        QImage decoded = reader.read();
+        QString why = decoded.isNull() ? reader.errorString() : QString();
+        if (!decoded.isNull()) decoded = std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        std::lock_guard<std::mutex> hold(lock);
+        image = std::move(decoded);
+        reason = std::move(why);
+        done = true;
+        finished.notify_all();
+    }
+};
+
+// Decoded pictures of this application, by resolved file, within a byte budget.
 struct picture_library {
-    std::map<QString, bitmap> loaded;
+    struct entry {
+        bitmap image;
+        std::uint64_t used = 0;  // when it was last asked for
+    };
+    std::map<QString, entry> loaded;
     std::map<QString, bool> failed;
+    std::map<QString, std::shared_ptr<decoding>> under_way;
+    std::map<QString, QString> files;  // resolved paths, by the path asked for
+    std::size_t bytes = 0;
+    std::size_t coming = 0;  // bytes of the files under way
+    std::size_t budget = default_picture_budget;
+    std::uint64_t clock = 0;
+    // Last, so that it ends first and waits for the files it is decoding.
+    QThreadPool workers;
+
+    picture_library() { workers.setMaxThreadCount(decoding_threads); }
+
+    // The file a path resolves to, looked up on the disk once.
+    const QString& file_of(const QString& path) {
+        auto it = files.find(path);
+        if (it == files.end()) it = files.emplace(path, resolve_picture_path(path)).first;
+        return it->second;
+    }
+
+    // Starts decoding the file of `path` unless it is kept, broken or under way.
+    void start(const QString& path) {
+        harvest();
+        const QString file = file_of(path);
+        if (file.isEmpty() || loaded.count(file) || failed.count(file) || under_way.count(file)) return;
+        auto job = std::make_shared<decoding>();
+        job->path = path;
+        const QSize size = QImageReader(file).size();
+        job->size = size.isValid() ? std::size_t(size.width()) * std::size_t(size.height()) * 4 : 0;
+        // Room is made before decoding, so that the new picture and the old ones never peak together.
+        trim(job->size);
+        coming += job->size;
+        under_way[file] = job;
+        workers.start([job, file] { job->run(file); });
+    }
 
     bitmap get(const QString& path) {
-        const QString file = resolve_picture_path(path);
+        const QString file = file_of(path);
         const QString key = file.isEmpty() ? path : file;
-        if (auto it = loaded.find(key); it != loaded.end()) return it->second;
-        if (failed.count(key)) return {};
-        QImage image;
-        QString reason = QStringLiteral("not found");
-        if (!file.isEmpty()) {
-            QImageReader reader(file);
-            image = reader.read();
-            if (image.isNull()) reason = reader.errorString();
+        if (auto it = loaded.find(key); it != loaded.end()) {
+            it->second.used = ++clock;
+            return it->second.image;
         }
-        if (image.isNull()) {
+        if (failed.count(key)) return {};
+        if (file.isEmpty()) {
             failed[key] = true;
-            application::current().report_missing(QStringLiteral("picture %1 (%2)").arg(path, reason));
+            application::current().report_missing(QStringLiteral("picture %1 (not found)").arg(path));
             return {};
         }
-        bitmap b = make_bitmap(image, asset_pixel_ratio);
-        loaded[key] = b;
-        return b;
+        start(path);
+        if (const auto it = under_way.find(key); it != under_way.end()) {
+            const std::shared_ptr<decoding> job = it->second;
+            std::unique_lock<std::mutex> hold(job->lock);
+            job->finished.wait(hold, [&] { return job->done; });
+            hold.unlock();
+            settle(key);
+        }
+        if (auto it = loaded.find(key); it != loaded.end()) {
+            it->second.used = ++clock;
+            return it->second.image;
+        }
+        return {};
+    }
+
+    // Moves a decoded file from under way into the kept ones, or the broken ones.
+    void settle(const QString& key) {
+        const auto it = under_way.find(key);
+        const std::shared_ptr<decoding> job = it->second;
+        under_way.erase(it);
+        coming -= job->size;
+        if (job->image.isNull()) {
+            failed[key] = true;
+            application::current().report_missing(QStringLiteral("picture %1 (%2)").arg(job->path, job->reason));
+            return;
+        }
+        bitmap b = make_bitmap(std::move(job->image), asset_pixel_ratio);
+        loaded[key] = {b, ++clock};
+        bytes += bytes_of(b);
+    }
+
+    // Settles the files decoded for loads that ended before they arrived.
+    void harvest() {
+        QStringList finished;
+        for (const auto& [key, job] : under_way) {
+            std::lock_guard<std::mutex> hold(job->lock);
+            if (job->done) finished << key;
+        }
+        for (const QString& key : finished) settle(key);
+    }
+
+    // Drops pictures that nothing else holds, oldest first, until `more` bytes fit the budget.
+    void trim(std::size_t more) {
+        while (bytes + coming + more > budget) {
+            auto oldest = loaded.end();
+            for (auto it = loaded.begin(); it != loaded.end(); ++it)
+                if (it->second.image.holders() == 1 &&
+                    (oldest == loaded.end() || it->second.used < oldest->second.used))
+                    oldest = it;
+            if (oldest == loaded.end()) return;
+            bytes -= bytes_of(oldest->second.image);
+            loaded.erase(oldest);
+        }
     }
 };
 
 }  // namespace
+
+void set_picture_budget(std::size_t bytes) {
+    auto& library = application::current().single<picture_library>();
+    library.budget = bytes;
+    library.trim(0);
+}
+
+std::size_t decoded_picture_bytes() { return application::current().single<picture_library>().bytes; }
 
 QString resolve_picture_path(const QString& path) {
     if (path.isEmpty() || !application::exists()) return {};
@@ -65,6 +190,7 @@ QString resolve_picture_path(const QString& path) {
 
 std::shared_ptr<link> load_picture(object* owner, const QString& path, std::function<void(const bitmap&)> done) {
     auto& app = application::current();
+    app.single<picture_library>().start(path);
     return app.time().after(
         owner, 0, [path, done = std::move(done)] { done(application::current().single<picture_library>().get(path)); });
 }

@@ -8,6 +8,7 @@
 #include "runtime/display/bitmap.h"
 #include "runtime/display/node.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,14 @@ inline constexpr double asset_pixel_ratio = 2.0;
 // `done` later with it (a null bitmap when it is missing or broken). Ends with
 // `owner`: once the owner is destroyed, `done` is never called.
 std::shared_ptr<link> load_picture(object* owner, const QString& path, std::function<void(const bitmap&)> done);
+
+// Decoded picture files stay in memory for reuse up to this many bytes in all;
+// past it, those that no picture shows any more go, least recently asked for
+// first. A picture on show is never dropped, whatever the budget.
+inline constexpr std::size_t default_picture_budget = std::size_t(40) << 20;
+void set_picture_budget(std::size_t bytes);
+// Bytes of decoded picture files held now.
+std::size_t decoded_picture_bytes();
 
 // The file a picture path resolves to under the application folder, or empty.
 QString resolve_picture_path(const QString& path);

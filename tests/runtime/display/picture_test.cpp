@@ -3,6 +3,7 @@
 
 #include "runtime/display/picture.h"
 #include "runtime/core/application.h"
+#include "runtime/display/bitmap_data.h"
 #include "runtime/display/stage.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,41 @@ TEST_F(PictureTest, LoadEndsWithItsOwner) {
     owner.reset();
     app->time().advance(100);
     EXPECT_FALSE(called);
+}
+
+// Decoded files are kept within a byte budget: past it the least recently asked
+// for of those that no picture shows go first, and one on show never goes.
+TEST_F(PictureTest, BudgetDropsTheOldestUnshownPictureOnly) {
+    const std::size_t one = 40 * 20 * 4;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        QImage img(40, 20, QImage::Format_ARGB32);
+        img.fill(Qt::blue);
+        ASSERT_TRUE(img.save(dir.path() + "/_assets/_images/_ui/" + name + ".png"));
+    }
+    set_picture_budget(3 * one);
+    auto show = [&](const char* name) {
+        auto* p = app->stage().add<picture>(QStringLiteral("_images/_ui/%1.png").arg(name));
+        app->time().advance(frame_ms);
+        EXPECT_TRUE(p->loaded()) << name;
+        return p;
+    };
+    auto key = [](picture* p) { return p->image().data()->image.cacheKey(); };
+    picture* b = show("b");
+    picture* a = show("a");
+    show("c");
+    const qint64 key_a = key(a), key_b = key(b);
+    EXPECT_EQ(decoded_picture_bytes(), 3 * one);
+    a->destroy();
+    b->destroy();
+    app->time().advance(frame_ms);
+
+    show("d");  // b was asked for before a: it goes, a stays
+    EXPECT_EQ(decoded_picture_bytes(), 3 * one);
+    EXPECT_EQ(key(show("a")), key_a);
+    // Everything is on show now: b is decoded afresh and nothing is dropped for it.
+    EXPECT_NE(key(show("b")), key_b);
+    EXPECT_EQ(decoded_picture_bytes(), 4 * one);
+    EXPECT_TRUE(app->missing().isEmpty());
 }
 
 }  // namespace
