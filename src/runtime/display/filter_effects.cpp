@@ -185,33 +185,26 @@ void motion_blur(QImage& image, double angle, double distance_px) {
     const int steps = std::clamp(int(distance_px), 2, 64);
     const double rad = angle * M_PI / 180.0;
     const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
-    // Accumulate shifted copies at equal weight.
-    std::vector<std::uint32_t> acc(std::size_t(image.width()) * image.height() * 4, 0);
+    const int w = image.width(), h = image.height();
+    // Shifted copies at equal weight, summed per channel byte: 64 copies of
+    // 255 still fit in 16 bits, and a row adds as one run of bytes.
+    std::vector<std::uint16_t> acc(std::size_t(w) * h * 4, 0);
     for (int s = 0; s < steps; ++s) {
-        const double t = steps == 1 ? 0 : double(s) / (steps - 1) - 0.5;
+        const double t = double(s) / (steps - 1) - 0.5;
         const int ox = int(std::lround(dx * t)), oy = int(std::lround(dy * t));
-        for (int y = 0; y < image.height(); ++y) {
-            const int sy = y - oy;
-            if (sy < 0 || sy >= image.height()) continue;
-            const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(sy));
-            std::uint32_t* a = acc.data() + std::size_t(y) * image.width() * 4;
-            for (int x = 0; x < image.width(); ++x) {
-                const int sxx = x - ox;
-                if (sxx < 0 || sxx >= image.width()) continue;
-                const std::uint32_t px = in[sxx];
-                a[x * 4] += px & 0xFF;
-                a[x * 4 + 1] += (px >> 8) & 0xFF;
-                a[x * 4 + 2] += (px >> 16) & 0xFF;
-                a[x * 4 + 3] += px >> 24;
-            }
+        const int x0 = std::max(0, ox), x1 = std::min(w, w + ox);
+        if (x1 <= x0) continue;
+        const std::size_t run = std::size_t(x1 - x0) * 4;
+        for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
+            const auto* in = image.constScanLine(y - oy) + std::size_t(x0 - ox) * 4;
+            std::uint16_t* a = acc.data() + (std::size_t(y) * w + std::size_t(x0)) * 4;
+            for (std::size_t i = 0; i < run; ++i) a[i] = std::uint16_t(a[i] + in[i]);
         }
     }
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        const std::uint32_t* a = acc.data() + std::size_t(y) * image.width() * 4;
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (a[x * 4] / steps) | ((a[x * 4 + 1] / steps) << 8) | ((a[x * 4 + 2] / steps) << 16) |
-                     ((a[x * 4 + 3] / steps) << 24);
+    for (int y = 0; y < h; ++y) {
+        auto* row = image.scanLine(y);
+        const std::uint16_t* a = acc.data() + std::size_t(y) * w * 4;
+        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = std::uint8_t(a[i] / steps);
     }
 }
 

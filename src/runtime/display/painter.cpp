@@ -43,6 +43,7 @@ bool colours_only_alpha(const color_transform& c) {
 }
 
 paint_counters counters_store;
+std::uint64_t stamp_clock = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
 
@@ -137,7 +138,88 @@ cached_image blank_for(const rect& area, double& sx, double& sy, int padding) {
     return out;
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+QRectF join(const QRectF& a, const QRectF& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return a | b;
+}
+
+// Where a cached image lands on the device under the node transform `m`.
+QRectF image_area(const matrix& m, const cached_image& img) {
+    if (img.image.isNull() || img.scale_x <= 0 || img.scale_y <= 0) return {};
+    return to_qt(
+        m.map(rect{img.origin.x(), img.origin.y(), img.image.width() / img.scale_x, img.image.height() / img.scale_y}));
+}
+
 }  // namespace
+
+std::uint64_t painter::next_stamp() { return ++stamp_clock; }
+std::uint64_t painter::last_stamp() { return stamp_clock; }
+
+bool painter::touched_since(const node& n, std::uint64_t since) {
+    if (n.changed_at_ > since) return true;
+    for (const auto& c : n.children_)
+        if (touched_since(*c, since)) return true;
+    return false;
+}
+
+// A mask moves with its own ancestors, which need not be the masked node's.
+bool painter::mask_touched(const node& masked, std::uint64_t since) {
+    const node& mk = *masked.mask_;
+    if (touched_since(mk, since)) return true;
+    for (const node* p = mk.parent_; p; p = p->parent_)
+        if (p->changed_at_ > since) return true;
+    return false;
+}
+
+void painter::collect_damage(node& root, const matrix& parent_to_device, std::uint64_t since,
+                             std::vector<QRectF>& damage) {
+    measure(root, parent_to_device, 1.0, since, false, damage);
+}
+
+painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, std::uint64_t since,
+                                   bool in_unit, std::vector<QRectF>& damage) {
+    bool changed = n.changed_at_ > since;
+    bool inner = false;
+    QRectF area;
+    const double alpha = parent_alpha * n.alpha_;
+    if (n.visible_ && !n.is_mask() && alpha > 0) {
+        const matrix m = parent_dev * n.local_matrix();
+        const bool cached = !n.filters_.empty() || n.cache_enabled_;
+        const bool unit = cached || n.mask_;
+        if (n.has_content()) {
+            const rect ink = n.ink_bounds();
+            if (!ink.empty()) area = to_qt(m.map(ink));
+            if (n.cache_) area = join(area, image_area(m, n.cache_->content));
+        }
+        for (const auto& c : n.children_) {
+            if (c.get() == n.mask_.get()) continue;
+            const measured inside = measure(*c, m, alpha, since, in_unit || unit, damage);
+            area = join(area, inside.area);
+            inner = inner || inside.changed;
+        }
+        if (n.mask_ && mask_touched(n, since)) inner = true;
+        if (cached && !area.isEmpty()) {
+            // The filters' margin, in device pixels, with room for a turn.
+            const double pad = 1.5 * (filter_padding(n.filters_, std::max(scale_of(m.a, m.b), scale_of(m.c, m.d))) + 1);
+            area.adjust(-pad, -pad, pad, pad);
+        }
+        if (cached && n.cache_) area = join(area, image_area(m, n.cache_->subtree));
+        if (unit && inner) changed = true;
+    }
+    const QRectF before = QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
+    if (changed && !in_unit) {
+        const QRectF both = join(before, area);
+        if (!both.isEmpty()) damage.push_back(both);
+    }
+    if (area.isEmpty()) {
+        std::fill(n.drawn_, n.drawn_ + 4, 0.0);
+    } else {
+        n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(), n.drawn_[3] = area.bottom();
+    }
+    return {area, changed || inner};
+}
 
 paint_counters& painter::counters() { return counters_store; }
 paint_counters paint_counters_now() { return counters_store; }
@@ -164,6 +246,16 @@ void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, con
     p.save();
     paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
     p.restore();
+}
+
+void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas) {
+    ++paints_so_far;
+    for (const QRect& area : areas) {
+        p.save();
+        p.setClipRect(area);
+        paint_node(root, p, parent_to_device, {}, 1.0, QRectF(area), none);
+        p.restore();
+    }
 }
 
 void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
@@ -222,8 +314,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
                 ++counters_store.content_renders;
                 if (shared) shared->keep_look(cc);
             }
-        } else if (auto* s = n.stage_of()) {
-            s->mark_dirty();
+        } else {
+            n.note_change();
         }
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
@@ -259,8 +351,8 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
                 apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y);
             }
             ++counters_store.subtree_renders;
-        } else if (auto* s = n.stage_of()) {
-            s->mark_dirty();
+        } else {
+            n.note_change();
         }
     }
     rc.seen_subtree_x = scale_of(m.a, m.b);
