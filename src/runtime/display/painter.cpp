@@ -5,6 +5,7 @@
 #include "runtime/display/stage.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,91 @@ std::uint64_t stamp_clock = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
 
+// Premultiplied pixel arithmetic, two channels at a time.
+std::uint32_t lerp_pixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {  // w of 256 towards b
+    const std::uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+    const std::uint32_t ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
+    return rb | ag;
+}
+
+std::uint32_t byte_mul(std::uint32_t x, std::uint32_t a) {  // a of 255
+    std::uint32_t rb = (x & 0xFF00FF) * a;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a;
+    ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+    return rb | ag;
+}
+
+// The range of x (whole device pixels from x0 to x1) over which a + x·d stays
+// within (low, high).
+void narrow(double a, double d, double low, double high, int& x0, int& x1) {
+    if (std::abs(d) < 1e-12) {
+        if (a <= low || a >= high) x1 = x0;
+        return;
+    }
+    double from = (low - a) / d, to = (high - a) / d;
+    if (from > to) std::swap(from, to);
+    x0 = std::max(x0, int(std::floor(from)));
+    x1 = std::min(x1, int(std::ceil(to)) + 1);
+}
+
+// Lays `source` on the premultiplied `target` under the transform `t` (source
+// pixels to target pixels) with bilinear sampling, inside `clip`: what a
+// smooth transformed drawImage gives, in one pass over the covered pixels.
+// Pixels beyond the source count as transparent; a cached image carries a
+// transparent margin, so its edges fade as an antialiased edge would.
+void resample_onto(QImage& target, const QImage& source, const QTransform& t, double opacity, const QRect& clip) {
+    bool invertible = false;
+    const QTransform inv = t.inverted(&invertible);
+    if (!invertible) return;
+    const int sw = source.width(), sh = source.height();
+    const QRect box = t.mapRect(QRectF(0, 0, sw, sh)).toAlignedRect().intersected(clip).intersected(target.rect());
+    if (box.isEmpty()) return;
+    const std::uint32_t coverage = std::uint32_t(std::lround(opacity * 255));
+    const auto* src = reinterpret_cast<const std::uint32_t*>(source.constBits());
+    const std::ptrdiff_t stride = source.bytesPerLine() / 4;
+    const auto at = [&](int x, int y) -> std::uint32_t {
+        return x < 0 || y < 0 || x >= sw || y >= sh ? 0 : src[y * stride + x];
+    };
+    constexpr double one = 65536;
+    const double du = inv.m11(), dv = inv.m12();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        // Sample points of the row's pixel centres, in source pixels, from the
+        // centre of the top-left source pixel.
+        const double u0 = inv.m11() * 0.5 + inv.m21() * (y + 0.5) + inv.dx() - 0.5;
+        const double v0 = inv.m12() * 0.5 + inv.m22() * (y + 0.5) + inv.dy() - 0.5;
+        int x0 = box.left(), x1 = box.right() + 1;
+        narrow(u0, du, -1, sw, x0, x1);
+        narrow(v0, dv, -1, sh, x0, x1);
+        x0 = std::max(x0, box.left());
+        x1 = std::min(x1, box.right() + 1);
+        if (x1 <= x0) continue;
+        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        std::int64_t u = std::llround((u0 + du * x0) * one), v = std::llround((v0 + dv * x0) * one);
+        const std::int64_t step_u = std::llround(du * one), step_v = std::llround(dv * one);
+        for (int x = x0; x < x1; ++x, u += step_u, v += step_v) {
+            const int ix = int(u >> 16), iy = int(v >> 16);
+            const std::uint32_t fx = std::uint32_t(u >> 8) & 0xFF, fy = std::uint32_t(v >> 8) & 0xFF;
+            std::uint32_t tl, tr, bl, br;
+            if (ix >= 0 && iy >= 0 && ix + 1 < sw && iy + 1 < sh) {
+                const std::uint32_t* row = src + iy * stride + ix;
+                tl = row[0], tr = row[1], bl = row[stride], br = row[stride + 1];
+            } else {
+                tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
+            }
+            if ((tl | tr | bl | br) == 0) continue;
+            std::uint32_t px = lerp_pixel(lerp_pixel(tl, tr, fx), lerp_pixel(bl, br, fx), fy);
+            if (coverage < 255) px = byte_mul(px, coverage);
+            const std::uint32_t a = px >> 24;
+            if (a == 0 && px == 0) continue;
+            out[x] = a == 255 ? px : px + byte_mul(out[x], 255 - a);
+        }
+    }
+}
+
+// A turn is resampled by hand; a plain stretch goes through the painter's own fast scaling.
+bool turns(const QTransform& t) { return std::abs(t.m12()) > 1e-9 || std::abs(t.m21()) > 1e-9; }
+
 // The look resampled under `t`, made once the same transform (up to whole
 // pixels of offset) has been seen on two paints in a row; null while it changes.
 const QImage* turned_look(turned_image& turned, const QImage& source, const QTransform& t) {
@@ -69,10 +155,13 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     if (box.isEmpty() || box.width() > 16384 || box.height() > 16384) return nullptr;
     QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    {
+    const QTransform placed = t * QTransform::fromTranslate(-box.x(), -box.y());
+    if (turns(t)) {
+        resample_onto(out, source, placed, 1.0, out.rect());
+    } else {
         QPainter ip(&out);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        ip.setTransform(t * QTransform::fromTranslate(-box.x(), -box.y()));
+        ip.setTransform(placed);
         ip.drawImage(QPointF(0, 0), source);
     }
     turned.image = std::move(out);
@@ -83,6 +172,23 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     turned.offset[0] = t.dx();
     turned.offset[1] = t.dy();
     return &turned.image;
+}
+
+// Whether the painter draws straight onto a premultiplied image, with no more
+// than one clip rectangle, so that pixels can be laid on it by hand.
+QImage* plain_target(QPainter& p, QRect& clip) {
+    if (!p.device() || p.device()->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(p.device());
+    if (image->format() != QImage::Format_ARGB32_Premultiplied ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    clip = image->rect();
+    if (p.hasClipping()) {
+        const QRegion region = p.clipRegion();
+        if (region.rectCount() != 1) return nullptr;
+        clip = region.boundingRect().intersected(clip);
+    }
+    return image;
 }
 
 // Draws a cached image at the node transform `m`, tinted as `c`.
@@ -114,6 +220,12 @@ void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key,
         const QPoint shift(int(std::lround(t.dx() - turned.offset[0])), int(std::lround(t.dy() - turned.offset[1])));
         p.drawImage(turned.at + shift, *still);
     } else {
+        p.setTransform(QTransform());
+        QRect clip;
+        if (QImage* target = turns(t) ? plain_target(p, clip) : nullptr) {
+            resample_onto(*target, *source, t, opacity, clip);
+            return;
+        }
         p.setTransform(t);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(QPointF(0, 0), *source);
