@@ -460,7 +460,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
                 for (auto& child : n.children_)
                     if (child.get() != n.mask_.get()) paint_node(*child, ip, to_image, {}, 1.0, whole, none);
                 ip.end();
-                apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y);
+                apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y, &rc.halos);
             }
             ++counters_store.subtree_renders;
         } else {

@@ -18,6 +18,7 @@ namespace korvel {
 
 struct paint_counters;
 struct cached_image;
+struct halo_memo;
 
 // A node whose look is the same as that of other nodes (the pieces of one
 // library clip in every clip made from it) shares its cached images with them.
@@ -83,7 +84,10 @@ private:
 QImage apply_colors(const QImage& source, const color_transform& c);
 // Applies the filters in order to a premultiplied image drawn at `scale`
 // device pixels per stage pixel; the image must carry filter_padding() around its content.
-void apply_filters(QImage& image, const filter_list& filters, double scale_x, double scale_y);
+// With `memos` (kept per node), a glow or shadow whose outline is unchanged
+// since the last drawing reuses its blurred outline.
+void apply_filters(QImage& image, const filter_list& filters, double scale_x, double scale_y,
+                   std::vector<halo_memo>* memos = nullptr);
 // Device pixels of margin the filters need around the content.
 int filter_padding(const filter_list& filters, double scale);
 // Box blur of a premultiplied image, three passes (close to a Gaussian).

@@ -4,6 +4,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/display/clip.h"
+#include "runtime/display/paint_stats.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
@@ -179,6 +180,51 @@ TEST(Damage, OnlyTheChangedPlacesArePaintedAgain) {
     EXPECT_LE(largest_difference(other.frame(), render_stage(sc.s, view_w, view_h)), 1);
     ASSERT_TRUE(view.paint(true));
     EXPECT_LE(largest_difference(view.frame(), other.frame()), 1);
+}
+
+// A shadowed bubble whose label changes inside its opaque disc keeps its
+// blurred outline; a change to the outline makes it afresh. Either way the
+// bubble looks as one built anew.
+TEST(Damage, AShadowKeepsItsBlurredOutlineWhileTheOutlineStays) {
+    application app;
+    const auto bubble = [&](double radius, const QString& amount) {
+        auto* b = app.stage().add<node>();
+        b->move_to(240, 300);
+        auto* disc = b->add<shape>();
+        disc->fill(0xFFFFFF);
+        disc->draw_circle(0, 0, radius);
+        auto* label = b->add<text_field>();
+        label->set_size(20);
+        label->set_color(0x006699);
+        label->set_auto_size(auto_size::left);
+        label->set_text(amount);
+        label->move_to(-30, -12);
+        b->set_filters({drop_shadow_filter{.color = 0x006699, .blur_x = 15, .blur_y = 15, .strength = 5}});
+        return std::pair{b, label};
+    };
+    auto [kept, label] = bubble(60, QStringLiteral("1/4 oz"));
+    const auto looks_as_new = [&](double radius, const QString& amount) {
+        const bitmap seen = draw_to_bitmap(*kept, 2.0);
+        auto [fresh, unused] = bubble(radius, amount);
+        const bitmap anew = draw_to_bitmap(*fresh, 2.0);
+        fresh->destroy();
+        return largest_difference(seen, anew) == 0;
+    };
+    draw_to_bitmap(*kept, 2.0);
+    reset_paint_counters();
+    for (const char* amount : {"1/2 oz", "3/4 oz", "1 oz"}) {
+        label->set_text(QString::fromLatin1(amount));
+        EXPECT_TRUE(looks_as_new(60, QString::fromLatin1(amount))) << amount;
+    }
+    EXPECT_GE(paint_counters_now().halos_reused, 2) << "the label stays inside the disc";
+
+    reset_paint_counters();
+    auto* disc = static_cast<shape*>(kept->child_at(0));
+    disc->clear();
+    disc->fill(0xFFFFFF);
+    disc->draw_circle(0, 0, 80);
+    EXPECT_TRUE(looks_as_new(80, QStringLiteral("1 oz")));
+    EXPECT_EQ(paint_counters_now().halos_reused, 0) << "a larger disc casts a new shadow";
 }
 
 }  // namespace
