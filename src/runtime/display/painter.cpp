@@ -5,6 +5,9 @@
 #include "runtime/display/stage.h"
 
 #include <QPainter>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QRegion>
 #include <QTransform>
 #include <algorithm>
@@ -49,18 +52,37 @@ std::uint64_t stamp_clock = 0;
 std::uint64_t paints_so_far = 0;
 
 // Premultiplied pixel arithmetic, two channels at a time.
-std::uint32_t lerp_pixel(std::uint32_t a, std::uint32_t b, std::uint32_t w) {  // w of 256 towards b
-    const std::uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
-    const std::uint32_t ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
-    return rb | ag;
-}
-
 std::uint32_t byte_mul(std::uint32_t x, std::uint32_t a) {  // a of 255
     std::uint32_t rb = (x & 0xFF00FF) * a;
     rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
     std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a;
     ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
     return rb | ag;
+}
+
+// The four pixels around a sample point weighed by its place among them
+// (fx, fy of 256), one channel to a 16-bit lane.
+std::uint32_t bilinear(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, std::uint32_t fx,
+                       std::uint32_t fy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(tr), int(tl)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(br), int(bl)), zero);
+    const __m128i down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - fy))),
+                                                      _mm_mullo_epi16(bottom, _mm_set1_epi16(short(fy)))),
+                                        8);
+    const short ix = short(256 - fx), x = short(fx);
+    const __m128i across = _mm_mullo_epi16(down, _mm_set_epi16(x, x, x, x, ix, ix, ix, ix));
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+    const auto lerp = [](std::uint32_t a, std::uint32_t b, std::uint32_t w) {  // w of 256 towards b
+        const std::uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+        const std::uint32_t ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
+        return rb | ag;
+    };
+    return lerp(lerp(tl, tr, fx), lerp(bl, br, fx), fy);
+#endif
 }
 
 // The range of x (whole device pixels from x0 to x1) over which a + x·d stays
@@ -121,7 +143,7 @@ void resample_onto(QImage& target, const QImage& source, const QTransform& t, do
                 tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
             }
             if ((tl | tr | bl | br) == 0) continue;
-            std::uint32_t px = lerp_pixel(lerp_pixel(tl, tr, fx), lerp_pixel(bl, br, fx), fy);
+            std::uint32_t px = bilinear(tl, tr, bl, br, fx, fy);
             if (coverage < 255) px = byte_mul(px, coverage);
             const std::uint32_t a = px >> 24;
             if (a == 0 && px == 0) continue;
