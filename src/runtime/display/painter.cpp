@@ -431,7 +431,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     if (!fits) {
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
-        const bool settled = same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy);
+        const bool settled =
+            rc.seen_content_in != paints_so_far && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy);
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.tinted = {};
@@ -454,6 +455,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);
+    rc.seen_content_in = paints_so_far;
     blit(p, cc, rc.tinted, rc.tint_key, rc.turned_content, m, c, alpha);
 }
 
@@ -465,7 +467,8 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     cached_image& sc = rc.subtree;
     const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy);
     if (!fits) {
-        const bool settled = same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy);
+        const bool settled = rc.seen_subtree_in != paints_so_far && same_scale(rc.seen_subtree_x, sx) &&
+                             same_scale(rc.seen_subtree_y, sy);
         if (!sc.valid() || settled) {
             const rect ink = subtree_ink(n);
             const int pad = filter_padding(n.filters_, std::max(sx, sy));
@@ -491,6 +494,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     }
     rc.seen_subtree_x = scale_of(m.a, m.b);
     rc.seen_subtree_y = scale_of(m.c, m.d);
+    rc.seen_subtree_in = paints_so_far;
     if (sc.image.isNull()) return;
     const QRectF device =
         to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));

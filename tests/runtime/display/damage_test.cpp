@@ -5,6 +5,7 @@
 #include "runtime/core/application.h"
 #include "runtime/display/clip.h"
 #include "runtime/display/paint_stats.h"
+#include "runtime/display/painter.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
@@ -180,6 +181,29 @@ TEST(Damage, OnlyTheChangedPlacesArePaintedAgain) {
     EXPECT_LE(largest_difference(other.frame(), render_stage(sc.s, view_w, view_h)), 1);
     ASSERT_TRUE(view.paint(true));
     EXPECT_LE(largest_difference(view.frame(), other.frame()), 1);
+}
+
+// A node zooming is drawn stretched until its scale has stood still for a
+// paint; being drawn in two places of one paint is not standing still.
+TEST(Damage, AScaleSettlesOverPaintsNotOverThePlacesOfOnePaint) {
+    application app;
+    auto* disc = app.stage().add<shape>();
+    disc->fill(0xD9401A);
+    disc->draw_circle(0, 0, 40);
+    disc->move_to(240, 400);
+    QImage image(480, 800, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<QRect> two_places = {QRect(0, 0, 240, 800), QRect(240, 0, 240, 800)};
+    const auto paint = [&] {
+        QPainter p(&image);
+        painter::paint(app.stage(), p, matrix{}, two_places);
+    };
+    paint();
+    disc->set_scale(1.5);
+    reset_paint_counters();
+    paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "the first paint at the new scale stretches";
+    paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the next one draws it sharp, once";
 }
 
 // A shadowed bubble whose label changes inside its opaque disc keeps its
