@@ -1,11 +1,15 @@
 // Filters and colour transforms on premultiplied images: the work behind
 // glows, shadows, blurs and tints, done once when a cache is drawn.
 
+#include "runtime/display/paint_stats.h"
 #include "runtime/display/painter.h"
+#include "runtime/display/render_cache.h"
 
 #include <QPainter>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace korvel {
@@ -140,27 +144,62 @@ void compose(QImage& dst, const QImage& src, QPainter::CompositionMode mode, QPo
     p.drawImage(offset, src);
 }
 
+// Larger images keep no blurred outline between drawings.
+constexpr int most_memo_pixels = 1 << 20;
+
+// A name for the image's alpha and the halo's settings: equal names give the
+// same blurred outline.
+std::uint64_t outline_key(const QImage& image, const double* settings, int count) {
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::uint64_t k = 1469598103934665603ull ^ (std::uint64_t(image.width()) << 32 | std::uint32_t(image.height()));
+    for (int i = 0; i < count; ++i) k = (k ^ std::hash<double>()(settings[i])) * prime;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) k = (k ^ (row[x] >> 24)) * prime;
+    }
+    return k | 1;
+}
+
 // A glow or a shadow: a blurred silhouette, outside (under) or inside (over) the content.
 void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, double strength, bool inner,
-          bool knockout, bool hide_object, QPointF offset, double sx, double sy) {
+          bool knockout, bool hide_object, QPointF offset, double sx, double sy, halo_memo* memo) {
     const QImage original = image;
-    QImage h = silhouette(original, color, alpha, inner);
-    if (inner) {
-        // Shift first so that the inside edge facing away from the light darkens.
-        QImage shifted(h.size(), h.format());
-        shifted.fill(
-            QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF), clamp_byte(255 * alpha)));
-        {
-            QPainter p(&shifted);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(QRectF(offset, h.size()), Qt::transparent);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.drawImage(offset, h);
+    std::uint64_t key = 0;
+    if (memo && std::int64_t(image.width()) * image.height() <= most_memo_pixels) {
+        const double settings[] = {double(color), alpha,      blur_x,     blur_y, strength,
+                                   double(inner), offset.x(), offset.y(), sx,     sy};
+        key = outline_key(original, settings, int(std::size(settings)));
+    }
+    QImage h;
+    if (key && memo->key == key && !memo->shade.isNull()) {
+        h = memo->shade;
+        ++painter::counters().halos_reused;
+    } else {
+        h = silhouette(original, color, alpha, inner);
+        if (inner) {
+            // Shift first so that the inside edge facing away from the light darkens.
+            QImage shifted(h.size(), h.format());
+            shifted.fill(QColor(int((color >> 16) & 0xFF), int((color >> 8) & 0xFF), int(color & 0xFF),
+                                clamp_byte(255 * alpha)));
+            {
+                QPainter p(&shifted);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.fillRect(QRectF(offset, h.size()), Qt::transparent);
+                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                p.drawImage(offset, h);
+            }
+            h = shifted;
         }
-        h = shifted;
         blur_image(h, blur_x / 2 * sx, blur_y / 2 * sy);
         strengthen(h, strength);
-        compose(h, original, QPainter::CompositionMode_DestinationIn);
+        if (inner) compose(h, original, QPainter::CompositionMode_DestinationIn);
+        if (key) {
+            // Kept from the second drawing on: a node drawn once needs no copy.
+            if (memo->key != 0) memo->shade = h;
+            memo->key = key;
+        }
+    }
+    if (inner) {
         if (knockout || hide_object) {
             image = h;
         } else {
@@ -168,8 +207,6 @@ void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, 
         }
         return;
     }
-    blur_image(h, blur_x / 2 * sx, blur_y / 2 * sy);
-    strengthen(h, strength);
     QImage out(image.size(), image.format());
     out.fill(Qt::transparent);
     compose(out, h, QPainter::CompositionMode_SourceOver, offset);
@@ -185,33 +222,26 @@ void motion_blur(QImage& image, double angle, double distance_px) {
     const int steps = std::clamp(int(distance_px), 2, 64);
     const double rad = angle * M_PI / 180.0;
     const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
-    // Accumulate shifted copies at equal weight.
-    std::vector<std::uint32_t> acc(std::size_t(image.width()) * image.height() * 4, 0);
+    const int w = image.width(), h = image.height();
+    // Shifted copies at equal weight, summed per channel byte: 64 copies of
+    // 255 still fit in 16 bits, and a row adds as one run of bytes.
+    std::vector<std::uint16_t> acc(std::size_t(w) * h * 4, 0);
     for (int s = 0; s < steps; ++s) {
-        const double t = steps == 1 ? 0 : double(s) / (steps - 1) - 0.5;
+        const double t = double(s) / (steps - 1) - 0.5;
         const int ox = int(std::lround(dx * t)), oy = int(std::lround(dy * t));
-        for (int y = 0; y < image.height(); ++y) {
-            const int sy = y - oy;
-            if (sy < 0 || sy >= image.height()) continue;
-            const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(sy));
-            std::uint32_t* a = acc.data() + std::size_t(y) * image.width() * 4;
-            for (int x = 0; x < image.width(); ++x) {
-                const int sxx = x - ox;
-                if (sxx < 0 || sxx >= image.width()) continue;
-                const std::uint32_t px = in[sxx];
-                a[x * 4] += px & 0xFF;
-                a[x * 4 + 1] += (px >> 8) & 0xFF;
-                a[x * 4 + 2] += (px >> 16) & 0xFF;
-                a[x * 4 + 3] += px >> 24;
-            }
+        const int x0 = std::max(0, ox), x1 = std::min(w, w + ox);
+        if (x1 <= x0) continue;
+        const std::size_t run = std::size_t(x1 - x0) * 4;
+        for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
+            const auto* in = image.constScanLine(y - oy) + std::size_t(x0 - ox) * 4;
+            std::uint16_t* a = acc.data() + (std::size_t(y) * w + std::size_t(x0)) * 4;
+            for (std::size_t i = 0; i < run; ++i) a[i] = std::uint16_t(a[i] + in[i]);
         }
     }
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        const std::uint32_t* a = acc.data() + std::size_t(y) * image.width() * 4;
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (a[x * 4] / steps) | ((a[x * 4 + 1] / steps) << 8) | ((a[x * 4 + 2] / steps) << 16) |
-                     ((a[x * 4 + 3] / steps) << 24);
+    for (int y = 0; y < h; ++y) {
+        auto* row = image.scanLine(y);
+        const std::uint16_t* a = acc.data() + std::size_t(y) * w * 4;
+        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = std::uint8_t(a[i] / steps);
     }
 }
 
@@ -245,16 +275,19 @@ int filter_padding(const filter_list& filters, double scale) {
     return int(std::ceil(pad * scale));
 }
 
-void apply_filters(QImage& image, const filter_list& filters, double sx, double sy) {
-    for (const auto& f : filters) {
+void apply_filters(QImage& image, const filter_list& filters, double sx, double sy, std::vector<halo_memo>* memos) {
+    if (memos) memos->resize(filters.size());
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const auto& f = filters[i];
+        halo_memo* memo = memos ? &(*memos)[i] : nullptr;
         if (auto* g = std::get_if<glow_filter>(&f)) {
-            halo(image, g->color, g->alpha, g->blur_x, g->blur_y, g->strength, g->inner, g->knockout, false, {}, sx,
-                 sy);
+            halo(image, g->color, g->alpha, g->blur_x, g->blur_y, g->strength, g->inner, g->knockout, false, {}, sx, sy,
+                 memo);
         } else if (auto* d = std::get_if<drop_shadow_filter>(&f)) {
             const double rad = d->angle * M_PI / 180.0;
             const QPointF offset(std::cos(rad) * d->distance * sx, std::sin(rad) * d->distance * sy);
             halo(image, d->color, d->alpha, d->blur_x, d->blur_y, d->strength, d->inner, d->knockout, d->hide_object,
-                 offset, sx, sy);
+                 offset, sx, sy, memo);
         } else if (auto* b = std::get_if<blur_filter>(&f)) {
             blur_image(image, b->blur_x / 2 * sx, b->blur_y / 2 * sy);
         } else if (auto* m = std::get_if<motion_blur_filter>(&f)) {

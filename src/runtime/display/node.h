@@ -17,6 +17,7 @@
 #include "runtime/display/geometry.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -198,6 +199,8 @@ private:
     node* hit_test_in(const matrix& to_stage, point stage_point);
     void notify_stage(bool added);
     void transform_changed();
+    // Stamps the node as changed since the last paint and asks for a frame.
+    void note_change();
 
     QString name_;
     double x_ = 0, y_ = 0, scale_x_ = 1, scale_y_ = 1, rotation_ = 0, alpha_ = 1;
@@ -213,6 +216,11 @@ private:
     color_transform colors_;
     filter_list filters_;
     std::unique_ptr<render_cache> cache_;  // made by the painter on first paint
+    // When the node last changed its look or place (a stamp of one clock for
+    // the whole process), and the device rectangle that it and its subtree
+    // covered at the last paint: what a partial repaint must redraw.
+    std::uint64_t changed_at_ = 0;
+    double drawn_[4] = {};  // left, top, right, bottom; all 0 when nothing was drawn
 };
 
 }  // namespace korvel

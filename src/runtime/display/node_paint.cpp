@@ -52,9 +52,14 @@ void node::drop_ancestor_caches() {
         }
 }
 
+void node::note_change() {
+    changed_at_ = painter::next_stamp();
+    if (auto* s = stage_of()) s->mark_changed();
+}
+
 void node::transform_changed() {
     drop_ancestor_caches();
-    if (auto* s = stage_of()) s->mark_dirty();
+    note_change();
 }
 
 void node::look_changed() {
@@ -63,13 +68,13 @@ void node::look_changed() {
         cache_->tinted = {};
     }
     drop_ancestor_caches();
-    if (auto* s = stage_of()) s->mark_dirty();
+    note_change();
 }
 
 void node::invalidate() {
     if (cache_) *cache_ = {};
     drop_ancestor_caches();
-    if (auto* s = stage_of()) s->mark_dirty();
+    note_change();
 }
 
 bool node::hit_content_at(point local) const { return has_content() && hit_content(local); }

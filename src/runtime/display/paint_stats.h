@@ -8,6 +8,7 @@ struct paint_counters {
     int content_renders = 0;  // node contents drawn into their cache
     int subtree_renders = 0;  // filtered or cached subtrees drawn into their cache
     int masked_paints = 0;    // masked nodes composed
+    int halos_reused = 0;     // glows and shadows laid from a kept blurred outline
 };
 
 // The counters since the process started (or since reset_paint_counters()).

@@ -5,6 +5,10 @@
 #include "runtime/display/stage.h"
 
 #include <QPainter>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -47,8 +51,113 @@ paint_counters counters_store;
 // as it is drawn, so a look inside it is drawn sharp at once rather than
 // stretched until its own scale settles: nothing would draw it again.
 int subtree_renders_open = 0;
+std::uint64_t stamp_clock = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
+
+// Premultiplied pixel arithmetic, two channels at a time.
+std::uint32_t byte_mul(std::uint32_t x, std::uint32_t a) {  // a of 255
+    std::uint32_t rb = (x & 0xFF00FF) * a;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a;
+    ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+    return rb | ag;
+}
+
+// The four pixels around a sample point weighed by its place among them
+// (fx, fy of 256), one channel to a 16-bit lane.
+std::uint32_t bilinear(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, std::uint32_t fx,
+                       std::uint32_t fy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(tr), int(tl)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(br), int(bl)), zero);
+    const __m128i down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - fy))),
+                                                      _mm_mullo_epi16(bottom, _mm_set1_epi16(short(fy)))),
+                                        8);
+    const short ix = short(256 - fx), x = short(fx);
+    const __m128i across = _mm_mullo_epi16(down, _mm_set_epi16(x, x, x, x, ix, ix, ix, ix));
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+    const auto lerp = [](std::uint32_t a, std::uint32_t b, std::uint32_t w) {  // w of 256 towards b
+        const std::uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+        const std::uint32_t ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
+        return rb | ag;
+    };
+    return lerp(lerp(tl, tr, fx), lerp(bl, br, fx), fy);
+#endif
+}
+
+// The range of x (whole device pixels from x0 to x1) over which a + x·d stays
+// within (low, high).
+void narrow(double a, double d, double low, double high, int& x0, int& x1) {
+    if (std::abs(d) < 1e-12) {
+        if (a <= low || a >= high) x1 = x0;
+        return;
+    }
+    double from = (low - a) / d, to = (high - a) / d;
+    if (from > to) std::swap(from, to);
+    x0 = std::max(x0, int(std::floor(from)));
+    x1 = std::min(x1, int(std::ceil(to)) + 1);
+}
+
+// Lays `source` on the premultiplied `target` under the transform `t` (source
+// pixels to target pixels) with bilinear sampling, inside `clip`: what a
+// smooth transformed drawImage gives, in one pass over the covered pixels.
+// Pixels beyond the source count as transparent; a cached image carries a
+// transparent margin, so its edges fade as an antialiased edge would.
+void resample_onto(QImage& target, const QImage& source, const QTransform& t, double opacity, const QRect& clip) {
+    bool invertible = false;
+    const QTransform inv = t.inverted(&invertible);
+    if (!invertible) return;
+    const int sw = source.width(), sh = source.height();
+    const QRect box = t.mapRect(QRectF(0, 0, sw, sh)).toAlignedRect().intersected(clip).intersected(target.rect());
+    if (box.isEmpty()) return;
+    const std::uint32_t coverage = std::uint32_t(std::lround(opacity * 255));
+    const auto* src = reinterpret_cast<const std::uint32_t*>(source.constBits());
+    const std::ptrdiff_t stride = source.bytesPerLine() / 4;
+    const auto at = [&](int x, int y) -> std::uint32_t {
+        return x < 0 || y < 0 || x >= sw || y >= sh ? 0 : src[y * stride + x];
+    };
+    constexpr double one = 65536;
+    const double du = inv.m11(), dv = inv.m12();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        // Sample points of the row's pixel centres, in source pixels, from the
+        // centre of the top-left source pixel.
+        const double u0 = inv.m11() * 0.5 + inv.m21() * (y + 0.5) + inv.dx() - 0.5;
+        const double v0 = inv.m12() * 0.5 + inv.m22() * (y + 0.5) + inv.dy() - 0.5;
+        int x0 = box.left(), x1 = box.right() + 1;
+        narrow(u0, du, -1, sw, x0, x1);
+        narrow(v0, dv, -1, sh, x0, x1);
+        x0 = std::max(x0, box.left());
+        x1 = std::min(x1, box.right() + 1);
+        if (x1 <= x0) continue;
+        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        std::int64_t u = std::llround((u0 + du * x0) * one), v = std::llround((v0 + dv * x0) * one);
+        const std::int64_t step_u = std::llround(du * one), step_v = std::llround(dv * one);
+        for (int x = x0; x < x1; ++x, u += step_u, v += step_v) {
+            const int ix = int(u >> 16), iy = int(v >> 16);
+            const std::uint32_t fx = std::uint32_t(u >> 8) & 0xFF, fy = std::uint32_t(v >> 8) & 0xFF;
+            std::uint32_t tl, tr, bl, br;
+            if (ix >= 0 && iy >= 0 && ix + 1 < sw && iy + 1 < sh) {
+                const std::uint32_t* row = src + iy * stride + ix;
+                tl = row[0], tr = row[1], bl = row[stride], br = row[stride + 1];
+            } else {
+                tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
+            }
+            if ((tl | tr | bl | br) == 0) continue;
+            std::uint32_t px = bilinear(tl, tr, bl, br, fx, fy);
+            if (coverage < 255) px = byte_mul(px, coverage);
+            const std::uint32_t a = px >> 24;
+            if (a == 0 && px == 0) continue;
+            out[x] = a == 255 ? px : px + byte_mul(out[x], 255 - a);
+        }
+    }
+}
+
+// A turn is resampled by hand; a plain stretch goes through the painter's own fast scaling.
+bool turns(const QTransform& t) { return std::abs(t.m12()) > 1e-9 || std::abs(t.m21()) > 1e-9; }
 
 // The look resampled under `t`, made once the same transform (up to whole
 // pixels of offset) has been seen on two paints in a row; null while it changes.
@@ -72,10 +181,13 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     if (box.isEmpty() || box.width() > 16384 || box.height() > 16384) return nullptr;
     QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    {
+    const QTransform placed = t * QTransform::fromTranslate(-box.x(), -box.y());
+    if (turns(t)) {
+        resample_onto(out, source, placed, 1.0, out.rect());
+    } else {
         QPainter ip(&out);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        ip.setTransform(t * QTransform::fromTranslate(-box.x(), -box.y()));
+        ip.setTransform(placed);
         ip.drawImage(QPointF(0, 0), source);
     }
     turned.image = std::move(out);
@@ -86,6 +198,23 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     turned.offset[0] = t.dx();
     turned.offset[1] = t.dy();
     return &turned.image;
+}
+
+// Whether the painter draws straight onto a premultiplied image, with no more
+// than one clip rectangle, so that pixels can be laid on it by hand.
+QImage* plain_target(QPainter& p, QRect& clip) {
+    if (!p.device() || p.device()->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(p.device());
+    if (image->format() != QImage::Format_ARGB32_Premultiplied ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    clip = image->rect();
+    if (p.hasClipping()) {
+        const QRegion region = p.clipRegion();
+        if (region.rectCount() != 1) return nullptr;
+        clip = region.boundingRect().intersected(clip);
+    }
+    return image;
 }
 
 // Draws a cached image at the node transform `m`, tinted as `c`.
@@ -117,6 +246,12 @@ void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key,
         const QPoint shift(int(std::lround(t.dx() - turned.offset[0])), int(std::lround(t.dy() - turned.offset[1])));
         p.drawImage(turned.at + shift, *still);
     } else {
+        p.setTransform(QTransform());
+        QRect clip;
+        if (QImage* target = turns(t) ? plain_target(p, clip) : nullptr) {
+            resample_onto(*target, *source, t, opacity, clip);
+            return;
+        }
         p.setTransform(t);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(QPointF(0, 0), *source);
@@ -141,7 +276,88 @@ cached_image blank_for(const rect& area, double& sx, double& sy, int padding) {
     return out;
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+QRectF join(const QRectF& a, const QRectF& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return a | b;
+}
+
+// Where a cached image lands on the device under the node transform `m`.
+QRectF image_area(const matrix& m, const cached_image& img) {
+    if (img.image.isNull() || img.scale_x <= 0 || img.scale_y <= 0) return {};
+    return to_qt(
+        m.map(rect{img.origin.x(), img.origin.y(), img.image.width() / img.scale_x, img.image.height() / img.scale_y}));
+}
+
 }  // namespace
+
+std::uint64_t painter::next_stamp() { return ++stamp_clock; }
+std::uint64_t painter::last_stamp() { return stamp_clock; }
+
+bool painter::touched_since(const node& n, std::uint64_t since) {
+    if (n.changed_at_ > since) return true;
+    for (const auto& c : n.children_)
+        if (touched_since(*c, since)) return true;
+    return false;
+}
+
+// A mask moves with its own ancestors, which need not be the masked node's.
+bool painter::mask_touched(const node& masked, std::uint64_t since) {
+    const node& mk = *masked.mask_;
+    if (touched_since(mk, since)) return true;
+    for (const node* p = mk.parent_; p; p = p->parent_)
+        if (p->changed_at_ > since) return true;
+    return false;
+}
+
+void painter::collect_damage(node& root, const matrix& parent_to_device, std::uint64_t since,
+                             std::vector<QRectF>& damage) {
+    measure(root, parent_to_device, 1.0, since, false, damage);
+}
+
+painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, std::uint64_t since,
+                                   bool in_unit, std::vector<QRectF>& damage) {
+    bool changed = n.changed_at_ > since;
+    bool inner = false;
+    QRectF area;
+    const double alpha = parent_alpha * n.alpha_;
+    if (n.visible_ && !n.is_mask() && alpha > 0) {
+        const matrix m = parent_dev * n.local_matrix();
+        const bool cached = !n.filters_.empty() || n.cache_enabled_;
+        const bool unit = cached || n.mask_;
+        if (n.has_content()) {
+            const rect ink = n.ink_bounds();
+            if (!ink.empty()) area = to_qt(m.map(ink));
+            if (n.cache_) area = join(area, image_area(m, n.cache_->content));
+        }
+        for (const auto& c : n.children_) {
+            if (c.get() == n.mask_.get()) continue;
+            const measured inside = measure(*c, m, alpha, since, in_unit || unit, damage);
+            area = join(area, inside.area);
+            inner = inner || inside.changed;
+        }
+        if (n.mask_ && mask_touched(n, since)) inner = true;
+        if (cached && !area.isEmpty()) {
+            // The filters' margin, in device pixels, with room for a turn.
+            const double pad = 1.5 * (filter_padding(n.filters_, std::max(scale_of(m.a, m.b), scale_of(m.c, m.d))) + 1);
+            area.adjust(-pad, -pad, pad, pad);
+        }
+        if (cached && n.cache_) area = join(area, image_area(m, n.cache_->subtree));
+        if (unit && inner) changed = true;
+    }
+    const QRectF before = QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
+    if (changed && !in_unit) {
+        const QRectF both = join(before, area);
+        if (!both.isEmpty()) damage.push_back(both);
+    }
+    if (area.isEmpty()) {
+        std::fill(n.drawn_, n.drawn_ + 4, 0.0);
+    } else {
+        n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(), n.drawn_[3] = area.bottom();
+    }
+    return {area, changed || inner};
+}
 
 paint_counters& painter::counters() { return counters_store; }
 paint_counters paint_counters_now() { return counters_store; }
@@ -168,6 +384,16 @@ void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, con
     p.save();
     paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
     p.restore();
+}
+
+void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas) {
+    ++paints_so_far;
+    for (const QRect& area : areas) {
+        p.save();
+        p.setClipRect(area);
+        paint_node(root, p, parent_to_device, {}, 1.0, QRectF(area), none);
+        p.restore();
+    }
 }
 
 void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
@@ -210,7 +436,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
         const bool settled =
-            subtree_renders_open > 0 || (same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
+            subtree_renders_open > 0 ||
+            (rc.seen_content_in != paints_so_far && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.tinted = {};
@@ -227,12 +454,13 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
                 ++counters_store.content_renders;
                 if (shared) shared->keep_look(cc);
             }
-        } else if (auto* s = n.stage_of()) {
-            s->mark_dirty();
+        } else {
+            n.note_change();
         }
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);
+    rc.seen_content_in = paints_so_far;
     blit(p, cc, rc.tinted, rc.tint_key, rc.turned_content, m, c, alpha);
 }
 
@@ -245,7 +473,8 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy);
     if (!fits) {
         const bool settled =
-            subtree_renders_open > 0 || (same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy));
+            subtree_renders_open > 0 || (rc.seen_subtree_in != paints_so_far && same_scale(rc.seen_subtree_x, sx) &&
+                                         same_scale(rc.seen_subtree_y, sy));
         if (!sc.valid() || settled) {
             struct open_render {
                 open_render() { ++subtree_renders_open; }
@@ -266,15 +495,16 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
                 for (auto& child : n.children_)
                     if (child.get() != n.mask_.get()) paint_node(*child, ip, to_image, {}, 1.0, whole, none);
                 ip.end();
-                apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y);
+                apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y, &rc.halos);
             }
             ++counters_store.subtree_renders;
-        } else if (auto* s = n.stage_of()) {
-            s->mark_dirty();
+        } else {
+            n.note_change();
         }
     }
     rc.seen_subtree_x = scale_of(m.a, m.b);
     rc.seen_subtree_y = scale_of(m.c, m.d);
+    rc.seen_subtree_in = paints_so_far;
     if (sc.image.isNull()) return;
     const QRectF device =
         to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));

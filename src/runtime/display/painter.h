@@ -6,8 +6,11 @@
 #include "runtime/display/node.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -15,6 +18,7 @@ namespace korvel {
 
 struct paint_counters;
 struct cached_image;
+struct halo_memo;
 
 // A node whose look is the same as that of other nodes (the pieces of one
 // library clip in every clip made from it) shares its cached images with them.
@@ -32,12 +36,33 @@ public:
     // root's parent to the painter's device pixels. Nothing outside `clip`
     // (device pixels) is drawn.
     static void paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip);
+    // The same within each of `areas` (device pixels) in turn, as one paint.
+    static void paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas);
     // The bounds of everything drawn in a subtree, in the node's coordinates.
     static rect subtree_ink(const node& n);
 
     static paint_counters& counters();
 
+    // The clock that stamps a node when its look or place changes.
+    static std::uint64_t next_stamp();
+    static std::uint64_t last_stamp();
+    // Walks the tree as paint() draws it and keeps, for every drawn node, the
+    // device rectangle that it and its subtree cover. Adds to `damage` the old
+    // and the new rectangle of each node stamped after `since`; a change inside
+    // a filtered, cached or masked subtree, or to its mask, counts for the
+    // whole of it.
+    static void collect_damage(node& root, const matrix& parent_to_device, std::uint64_t since,
+                               std::vector<QRectF>& damage);
+
 private:
+    struct measured {
+        QRectF area;
+        bool changed = false;
+    };
+    static measured measure(node& n, const matrix& parent_dev, double parent_alpha, std::uint64_t since, bool in_unit,
+                            std::vector<QRectF>& damage);
+    static bool touched_since(const node& n, std::uint64_t since);
+    static bool mask_touched(const node& masked, std::uint64_t since);
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
     static void paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                            double parent_alpha, const QRectF& clip, unsigned flags);
@@ -59,7 +84,10 @@ private:
 QImage apply_colors(const QImage& source, const color_transform& c);
 // Applies the filters in order to a premultiplied image drawn at `scale`
 // device pixels per stage pixel; the image must carry filter_padding() around its content.
-void apply_filters(QImage& image, const filter_list& filters, double scale_x, double scale_y);
+// With `memos` (kept per node), a glow or shadow whose outline is unchanged
+// since the last drawing reuses its blurred outline.
+void apply_filters(QImage& image, const filter_list& filters, double scale_x, double scale_y,
+                   std::vector<halo_memo>* memos = nullptr);
 // Device pixels of margin the filters need around the content.
 int filter_padding(const filter_list& filters, double scale);
 // Box blur of a premultiplied image, three passes (close to a Gaussian).

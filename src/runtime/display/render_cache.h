@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <cstdint>
+#include <vector>
 
 namespace korvel {
 
@@ -38,6 +39,14 @@ struct turned_image {
     std::uint64_t seen_paint = 0;
 };
 
+// The blurred outline behind one glow or shadow, kept for a node whose
+// subtree is drawn again while its outline stays the same (a label changing
+// inside a shadowed bubble): `key` names the outline and the filter.
+struct halo_memo {
+    std::uint64_t key = 0;
+    QImage shade;  // kept from the second drawing on
+};
+
 class render_cache {
 public:
     turned_image turned_content, turned_subtree;
@@ -49,6 +58,11 @@ public:
     // Device scale seen at the last paint; a cache is remade once the scale stops changing.
     double seen_scale_x = 0, seen_scale_y = 0;
     double seen_subtree_x = 0, seen_subtree_y = 0;
+    // The paint that saw them: a node drawn in several places of one paint
+    // has not stood still yet.
+    std::uint64_t seen_content_in = 0, seen_subtree_in = 0;
+    // One per filter of the node, in order.
+    std::vector<halo_memo> halos;
 };
 
 }  // namespace korvel

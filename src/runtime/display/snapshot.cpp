@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 namespace korvel {
 
@@ -61,11 +62,59 @@ void stage_view::resize(int width, int height) {
     height = std::max(1, height);
     if (!impl_->image.isNull() && impl_->image.width() == width && impl_->image.height() == height) return;
     impl_->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    impl_->whole_frame = false;
     impl_->s->mark_dirty();
 }
 
 int stage_view::width() const { return impl_->image.width(); }
 int stage_view::height() const { return impl_->image.height(); }
+
+namespace {
+
+// Above this share of the view, a partial repaint costs about as much as a whole one.
+constexpr double whole_share = 0.6;
+// Device pixels added around each changed rectangle: smoothing and rounding
+// reach a little beyond a node's exact bounds.
+constexpr int damage_margin = 4;
+
+// Rectangles that overlap, or whose joint bounds waste little, are joined:
+// a few plain rectangles paint much faster than a region of many bands.
+constexpr double join_waste = 1.25;
+constexpr std::size_t most_rects = 6;
+constexpr std::size_t most_to_join = 64;
+
+double area_of(const QRect& r) { return double(r.width()) * r.height(); }
+
+std::vector<QRect> damage_rects(const std::vector<QRectF>& damage, const QRect& view) {
+    std::vector<QRect> out;
+    for (const QRectF& d : damage) {
+        const QRect r =
+            d.toAlignedRect().adjusted(-damage_margin, -damage_margin, damage_margin, damage_margin).intersected(view);
+        if (!r.isEmpty()) out.push_back(r);
+    }
+    const auto bounds = [&] {
+        QRect all;
+        for (const QRect& r : out) all |= r;
+        return std::vector<QRect>{all};
+    };
+    if (out.size() > most_to_join) return bounds();
+    for (bool joined = true; joined && out.size() > 1;) {
+        joined = false;
+        for (std::size_t i = 0; i < out.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < out.size() && !joined; ++j) {
+                const QRect both = out[i] | out[j];
+                if (out[i].intersects(out[j]) || area_of(both) <= join_waste * (area_of(out[i]) + area_of(out[j]))) {
+                    out[i] = both;
+                    out.erase(out.begin() + std::ptrdiff_t(j));
+                    joined = true;
+                }
+            }
+    }
+    if (out.size() > most_rects) return bounds();
+    return out;
+}
+
+}  // namespace
 
 bool stage_view::paint(bool force) {
     stage& s = *impl_->s;
@@ -73,15 +122,50 @@ bool stage_view::paint(bool force) {
     // Cleared first: a cache that is still settling marks the stage again while painting.
     s.mark_clean();
     impl_->fit();
-    impl_->image.fill(Qt::black);
-    QPainter p(&impl_->image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF area(impl_->origin.x, impl_->origin.y, s.stage_width() * impl_->scale,
                       s.stage_height() * impl_->scale);
-    p.setClipRect(area);
     const matrix to_device = matrix::translation(impl_->origin.x, impl_->origin.y) *
                              matrix::scaling(impl_->scale, impl_->scale) * s.local_matrix().inverted();
-    painter::paint(s, p, to_device, area);
+    // Only the view that claims the stage repaints what changed; it keeps the
+    // stage's record of what each node covers up to date.
+    const bool partial = s.claim_partial(impl_->claim);
+    bool whole = true;
+    std::vector<QRect> region;
+    if (partial) {
+        const bool asked_whole = s.take_whole();
+        const bool same_fit = impl_->whole_frame && impl_->painted_scale == impl_->scale &&
+                              impl_->painted_origin.x == impl_->origin.x && impl_->painted_origin.y == impl_->origin.y;
+        std::vector<QRectF> damage;
+        const std::uint64_t since = impl_->painted_to;
+        impl_->painted_to = painter::last_stamp();
+        painter::collect_damage(s, to_device, since, damage);
+        const QRect view(0, 0, impl_->image.width(), impl_->image.height());
+        whole = force || asked_whole || !same_fit;
+        if (!whole) {
+            region = damage_rects(damage, view);
+            double painted = 0;
+            for (const QRect& r : region) painted += area_of(r);
+            whole = painted > whole_share * area_of(view);
+        }
+    }
+    if (whole) impl_->image.fill(Qt::black);
+    QPainter p(&impl_->image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (whole) {
+        p.setClipRect(area);
+        painter::paint(s, p, to_device, area);
+    } else if (!region.empty()) {
+        std::vector<QRect> inside;
+        for (const QRect& r : region) {
+            p.fillRect(r, Qt::black);
+            const QRect in = r.intersected(area.toAlignedRect());
+            if (!in.isEmpty()) inside.push_back(in);
+        }
+        painter::paint(s, p, to_device, inside);
+    }
+    impl_->whole_frame = true;
+    impl_->painted_scale = impl_->scale;
+    impl_->painted_origin = impl_->origin;
     ++impl_->frames;
     return true;
 }

@@ -6,6 +6,9 @@
 #include "runtime/display/node.h"
 #include "runtime/input/input_events.h"
 
+#include <memory>
+#include <utility>
+
 namespace korvel {
 
 class stage : public node {
@@ -22,8 +25,19 @@ public:
 
     // Whether anything changed since the last paint.
     bool dirty() const { return dirty_; }
-    void mark_dirty() { dirty_ = true; }
+    // Asks for the whole stage to be painted afresh.
+    void mark_dirty() { dirty_ = whole_ = true; }
+    // Asks for a paint of what changed: the nodes that changed are stamped.
+    void mark_changed() { dirty_ = true; }
     void mark_clean() { dirty_ = false; }
+    // Whether mark_dirty() was called since take_whole() last said so.
+    bool take_whole() { return std::exchange(whole_, false); }
+    // The one view that repaints only what changed (the others repaint all):
+    // the first that asks, for as long as its token lives.
+    bool claim_partial(const std::shared_ptr<int>& token) {
+        if (partial_view_.expired()) partial_view_ = token;
+        return partial_view_.lock() == token;
+    }
 
     // The pointer's last position in stage pixels.
     point pointer() const { return pointer_; }
@@ -61,6 +75,8 @@ private:
     int height_;
     double pixel_ratio_;
     bool dirty_ = true;
+    bool whole_ = true;
+    std::weak_ptr<int> partial_view_;
     point pointer_;
     bool held_ = false;
     handle<node> pressed_;

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 namespace korvel {
 
@@ -16,6 +18,14 @@ struct stage_view::impl {
     int frames = 0;
     double scale = 1;
     point origin;
+    // Partial repaints: the view's claim on the stage, the change stamp its
+    // last paint started at, and whether the image holds a whole frame at the
+    // present fit.
+    std::shared_ptr<int> claim = std::make_shared<int>(0);
+    std::uint64_t painted_to = 0;
+    bool whole_frame = false;
+    double painted_scale = 0;
+    point painted_origin;
 
     void fit() {
         const double sw = std::max(1, s->stage_width()), sh = std::max(1, s->stage_height());

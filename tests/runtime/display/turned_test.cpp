@@ -3,9 +3,13 @@
 // one that resampling every frame gives, also after a move by whole pixels.
 
 #include "runtime/core/application.h"
+#include "runtime/display/painter.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
+
+#include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -56,6 +60,47 @@ TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
     const bitmap turned_on = paint();
     EXPECT_GT(largest_difference(moved, turned_on), 100) << "a further turn is drawn afresh";
     EXPECT_LE(largest_difference(turned_on, render_stage(app.stage(), 480, 800)), 1);
+}
+
+// A turned look is resampled by hand; it must look as the painter's own smooth
+// transformed drawing does, differing only by the finer placing of samples
+// on steep edges.
+TEST(Turned, HandResamplingLooksAsTheSmoothTransformedDraw) {
+    application app;
+    auto* tilted = app.stage().add<shape>();
+    tilted->fill(gradient_fill::across(gradient_fill::kind::linear, {0, 0, 90, 140},
+                                       {{0, 0xD9401A, 1}, {1, 0x2E86DE, 0.7}}, 60));
+    tilted->draw_round_rect(0, 0, 90, 140, 12);
+    tilted->move_to(200.37, 300.61);
+    tilted->set_alpha(0.8);
+    stage_view view(app.stage(), 480, 800);
+    for (const double degrees : {28.0, -3.5, 177.0}) {
+        tilted->set_rotation(degrees);
+        // The painter's own drawing, under a clip of many rectangles that
+        // pixels cannot be laid by hand in (one corner pixel left out).
+        QImage reference(480, 800, QImage::Format_ARGB32_Premultiplied);
+        reference.fill(Qt::black);
+        {
+            QPainter p(&reference);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.setClipRegion(QRegion(0, 0, 480, 800).subtracted(QRegion(479, 799, 1, 1)));
+            painter::paint(app.stage(), p, matrix{}, QRectF(0, 0, 480, 800));
+        }
+        view.paint(true);
+        const bitmap by_hand = view.frame();
+        const QImage& qt = reference;
+        int most = 0, off = 0;
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 480 - (y == 799); ++x) {
+                const std::uint32_t p = by_hand.pixel(x, y), q = qt.pixel(x, y);
+                int d = 0;
+                for (int c = 0; c < 24; c += 8) d = std::max(d, std::abs(int((p >> c) & 0xFF) - int((q >> c) & 0xFF)));
+                most = std::max(most, d);
+                if (d > 2) ++off;
+            }
+        EXPECT_LE(most, 16) << degrees;
+        EXPECT_LT(off, 200) << degrees << "°: only edge pixels may differ";
+    }
 }
 
 }  // namespace
