@@ -145,6 +145,7 @@ void _module_login::show_view(const QString& view_id) {
     // One change at a time: a second press while a view slides out would bring two views in at once.
     if (sliding_ || !views_.count(view_id) || view_id == shown_) return;
     sliding_ = true;
+    show_back(false);
     set_social_visible(false);
     if (auto* c = close_.get()) c->set_visible(false);
     for (auto& e : views_[shown_])

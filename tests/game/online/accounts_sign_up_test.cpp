@@ -191,6 +191,17 @@ TEST_F(sign_up, ASecondPressWhileTheMainViewSlidesOutBringsOneViewIn) {
     EXPECT_GT(name->y(), 0);
 }
 
+TEST_F(sign_up, TheBackButtonGoesWhileTheSignInViewSlidesOutToTheRecovery) {
+    a.g.tap(*login->button(id::SIGN_IN));
+    a.g.wait(1200);
+    ASSERT_TRUE(login->back_button()->visible());
+    a.g.tap(*login->button(id::FORGOT));
+    EXPECT_FALSE(login->back_button()->visible());
+    a.g.wait(1200);
+    EXPECT_EQ(login->shown_view(), _login_account_views::FORGOT_VIEW);
+    EXPECT_TRUE(login->back_button()->visible());
+}
+
 TEST_F(sign_up, ARequestThatIsNeverAnsweredGivesUpAndLeavesTheGuestButtonFree) {
     // No answer for the sign-in path: the server keeps the connection open.
     login->user_field()->_text(QStringLiteral("ana"));
