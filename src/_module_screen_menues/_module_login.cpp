@@ -129,6 +129,7 @@ void _module_login::add_view(const QString& view_id, std::vector<view_element> e
 }
 
 void _module_login::enter(const QString& view_id) {
+    sliding_ = false;
     shown_ = view_id;
     set_social_visible(view_id == MAIN_VIEW);
     show_back(view_id != MAIN_VIEW);
@@ -141,7 +142,10 @@ void _module_login::enter(const QString& view_id) {
 }
 
 void _module_login::show_view(const QString& view_id) {
-    if (!views_.count(view_id) || view_id == shown_) return;
+    // One change at a time: a second press while a view slides out would bring two views in at once.
+    if (sliding_ || !views_.count(view_id) || view_id == shown_) return;
+    sliding_ = true;
+    show_back(false);
     set_social_visible(false);
     if (auto* c = close_.get()) c->set_visible(false);
     for (auto& e : views_[shown_])

@@ -129,6 +129,7 @@ private:
     handle<node> back_;
     bool built_ = false;
     bool done_ = false;
+    bool sliding_ = false;  // a view is leaving and the next has not entered yet
     int ticket_ = 0, last_ticket_ = 0;
     std::shared_ptr<link> time_out_;
 };

@@ -78,9 +78,12 @@ def check_replies(script, replies, allowed=lambda cmd, reply: False):
     cmds = commands_of(script)
     if len(replies) != len(cmds):
         raise Failure(f"{len(cmds)} commands, {len(replies)} replies")
+    screen = None
     for cmd, reply in zip(cmds, replies):
+        if cmd.startswith("route"):
+            screen = cmd
         if not reply.get("ok") and not allowed(cmd, reply):
-            raise Failure(f"{cmd}: {reply.get('error')}")
+            raise Failure(f"{cmd}: {reply.get('error')}" + (f" (after {screen})" if screen else ""))
         if cmd.startswith("stats"):
             if reply["errors"] != 0:
                 raise Failure(f"{reply['errors']} errors caught, on {reply['screen']}")
@@ -150,7 +153,9 @@ def monkey(a):
         script = start_script(who)
         for screen in SCREENS:
             script += f'route "{screen}"\nwait 1500\nmonkey {a.inputs}\nstats\n'
-        replies, _ = play(a.player, script, args)
+        # Sanitized painting is slow, and slower still on a busy machine: the
+        # time allowed grows with the inputs.
+        replies, _ = play(a.player, script, args, timeout=max(900, a.inputs * len(SCREENS) // 4))
         try:
             check_replies(script, replies, absent_screen)
         except Failure as f:

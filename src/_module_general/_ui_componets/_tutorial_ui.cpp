@@ -324,6 +324,9 @@ void _tutorial_ui::on_check() {
 void _tutorial_ui::on_skip() {
     if (closing_) return;
     closing_ = true;
+    // A fade-in still waiting would take the alpha over from the fade-out when it
+    // begins, and the fade-out would then never complete: the overlay would stay.
+    tween::kill_of(this);
     tween::to(this, 0.2,
               {.tint = tint_to{.color = 0xFFFFFF, .amount = 1},
                .glow = glow_to{.glow = glow_filter{.color = 0xFFFFFF, .blur_x = 10, .blur_y = 10, .strength = 20}},

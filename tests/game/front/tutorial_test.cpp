@@ -82,6 +82,25 @@ TEST_F(tutorial, TheOverlayTakesTouchesWhileStillTransparent) {
     EXPECT_TRUE(inside);
 }
 
+TEST_F(tutorial, ASkipBeforeTheOverlayHasFadedInStillClosesIt) {
+    // Pressed at 0.6 s, the close's fade-out is still running when the fade-in
+    // begins at 1 s: the overlay must not come back and stay for good.
+    for (const double pressed_ms : {100.0, 600.0, 900.0}) {
+        SCOPED_TRACE(pressed_ms);
+        closed = 0;
+        auto* t = g.st().add<_tutorial_ui>(tutorial_specs{._tutorial = {"mc_tutorial_page_game_mode_career"}});
+        t->on(ON_CLICK, &listener, [this](event&) { ++closed; });
+        handle<_tutorial_ui> alive(t);
+        g.wait(pressed_ms);
+        g.tap(*t->skip_button());
+        g.wait(2500);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(alive);
+        if (auto* left = alive.get()) left->destroy();
+        g.wait(50);
+    }
+}
+
 TEST_F(tutorial, EachTryItPageLightsItsMarkerForItsOwnMotionOnly) {
     struct row {
         const char* page;

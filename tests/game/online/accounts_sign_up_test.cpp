@@ -175,6 +175,33 @@ TEST_F(sign_up, RepeatedPressesSendOneRequest) {
     EXPECT_EQ(a.users().size(), 1);
 }
 
+TEST_F(sign_up, ASecondPressWhileTheMainViewSlidesOutBringsOneViewIn) {
+    // SIGN UP is still under the finger a moment after SIGN IN was pressed.
+    a.g.tap(*login->button(id::SIGN_IN));
+    a.g.wait(16);
+    a.g.tap(*login->button(id::SIGN_UP));
+    a.g.wait(1200);
+    EXPECT_EQ(login->shown_view(), _module_login::SIGN_IN_VIEW);
+    const auto* name = views->name_field();
+    EXPECT_LE(name->y() + name->height(), 0) << "the registration view came in over the sign-in view";
+    // Once the sign-in view is in, the way back and on to the registration is open.
+    a.g.tap(*login->back_button());
+    a.g.wait(1200);
+    open_registration();
+    EXPECT_GT(name->y(), 0);
+}
+
+TEST_F(sign_up, TheBackButtonGoesWhileTheSignInViewSlidesOutToTheRecovery) {
+    a.g.tap(*login->button(id::SIGN_IN));
+    a.g.wait(1200);
+    ASSERT_TRUE(login->back_button()->visible());
+    a.g.tap(*login->button(id::FORGOT));
+    EXPECT_FALSE(login->back_button()->visible());
+    a.g.wait(1200);
+    EXPECT_EQ(login->shown_view(), _login_account_views::FORGOT_VIEW);
+    EXPECT_TRUE(login->back_button()->visible());
+}
+
 TEST_F(sign_up, ARequestThatIsNeverAnsweredGivesUpAndLeavesTheGuestButtonFree) {
     // No answer for the sign-in path: the server keeps the connection open.
     login->user_field()->_text(QStringLiteral("ana"));
