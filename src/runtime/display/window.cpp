@@ -178,7 +178,8 @@ private:
     }
 
     void schedule_paint() {
-        if (app_.stage().dirty()) requestUpdate();
+        // update(), not requestUpdate(): only a region marked dirty is painted.
+        if (app_.stage().dirty()) update();
     }
 
     application& app_;
