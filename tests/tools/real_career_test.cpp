@@ -170,8 +170,12 @@ std::set<QString> techniques(const _recipe_info& r) {
 }
 
 // The sixth level: its orders draw on every level up to it, so that built,
-// stirred, shaken, muddled and blended drinks all come up.
+// stirred, shaken, muddled and blended drinks all come up. Orders are drawn
+// at random, and a blender shaking on the real clock draws a varying number
+// of times: from this seed the orders before the first blended one hold
+// every other technique, whatever the clock does after it.
 constexpr int level_played = 6;
+constexpr std::uint64_t orders_seed = 4;
 
 TEST(RealClicks, ACareerLevelPlayedByHandInAWindowServesEveryDrinkFull) {
     if (!qEnvironmentVariableIsSet("KORVEL_WINDOW_TEST")) GTEST_SKIP() << "needs an X server";
@@ -182,6 +186,7 @@ TEST(RealClicks, ACareerLevelPlayedByHandInAWindowServesEveryDrinkFull) {
     application_options o;
     o.app_dir = dir.path();
     o.storage_dir = dir.filePath("storage");
+    o.seed = orders_seed;
     application app(o);
     auto* shell = app.stage().add<_korvel>();
     window w(app);
