@@ -2,7 +2,9 @@
 
 #include "_korvel.h"
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_ai/_game_stats.h"
 #include "_module_game/_ai/_module_game_ai.h"
+#include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ai/_recipient.h"
 #include "_module_game/_ai/_recipients_manager.h"
 #include "_module_game/_ai/_tools_manager.h"
@@ -75,14 +77,16 @@ double bottle_speed(const _game_element& e) {
 
 }  // namespace
 
+bartender::bartender(driver& d, _korvel& shell)
+    : own_hand_(std::make_unique<driver_hand>(d)), hand_(*own_hand_), shell_(shell) {}
+
 _module_game* bartender::game() const { return dynamic_cast<_module_game*>(shell_.screen()); }
 _recipient* bartender::slot(int id) const { return ai()._recipient_manager->recipient(id); }
 _recipient* bartender::current_recipient() const { return ai()._recipient_manager->actual_recipient(); }
 _hand_tool* bartender::current_tool() const { return ai()._tool_manager->actual_tool(); }
-stage& bartender::on_stage() const { return d_.app().stage(); }
-void bartender::wait(double ms) { d_.wait(ms); }
-void bartender::tap(node* n, const QString& what) { d_.tap(point_on(n, what)); }
-void bartender::hold_device(double y) { d_.app().platform().motion_sensor->hold({0, y, 0}); }
+stage& bartender::on_stage() const { return hand_.app().stage(); }
+void bartender::wait(double ms) { hand_.wait(ms); }
+void bartender::tap(node* n, const QString& what) { hand_.tap(point_on(n, what)); }
 node* bartender::menu_mask(_holder_menu_scroll_ui& shelf) const { return ingredient_menu().mask_of(&shelf); }
 
 template <class View>
@@ -112,10 +116,12 @@ void bartender::wait_until(const std::function<bool()>& done, double max_ms, con
 
 void bartender::settle(node* n, double max_ms) {
     if (!n) return;
+    const handle<node> still_there(n);
     rect before = n->bounds_in(nullptr);
     bool moved = false;
     for (double t = 0; t < max_ms; t += look_ms) {
         wait(look_ms);
+        if (!still_there) return;
         const rect now = n->bounds_in(nullptr);
         const bool still = std::abs(now.x - before.x) < 0.5 && std::abs(now.y - before.y) < 0.5 &&
                            std::abs(now.width - before.width) < 0.5;
@@ -140,37 +146,43 @@ point bartender::point_on(node* n, const QString& what) {
 }
 
 void bartender::press_at(point p) {
-    on_stage().pointer_move(p);
-    on_stage().pointer_down(p);
+    hand_.press(p);
     wait(16);
 }
 
 void bartender::move_to(point p, int steps) {
-    const point from = on_stage().pointer();
+    const point from = hand_.where();
     for (int i = 1; i <= steps; ++i) {
-        on_stage().pointer_move({from.x + (p.x - from.x) * i / steps, from.y + (p.y - from.y) * i / steps});
+        hand_.move({from.x + (p.x - from.x) * i / steps, from.y + (p.y - from.y) * i / steps});
         wait(16);
     }
 }
 
 void bartender::release() {
-    on_stage().pointer_up(on_stage().pointer());
+    hand_.release();
     wait(16);
 }
 
 void bartender::jolt(double strong_y, double ms) {
-    const double now = d_.app().time().now();
-    const double next = tool_since_ + 500 * (std::floor((now - tool_since_) / 500) + 1);
-    hold_device(strong_y);
+    // A hand that cannot time itself to the frame jolts from a margin before
+    // the first strong reading to a margin after the last.
+    const double margin = hand_.reading_margin_ms();
+    double now = hand_.app().time().now();
+    const double next = tool_since_ + 500 * (std::floor((now + margin - tool_since_) / 500) + 1);
+    if (margin > 0) {
+        wait(next - margin - now);
+        now = hand_.app().time().now();
+    }
+    hand_.shake_device(strong_y);
     wait(next - now);
     const int k = std::max(0, int(std::lround((ms - 900) / 500)));
-    wait(k * 500.0);
-    hold_device(1);
+    wait(k * 500.0 + margin);
+    hand_.hold_device_upright();
     wait(1000);
 }
 
 void bartender::follow_tools() {
-    ai().on(ON_ACTUAL_TOOL_UPDATE, &listener_, [this](event&) { tool_since_ = d_.app().time().now(); });
+    ai().on(ON_ACTUAL_TOOL_UPDATE, &listener_, [this](event&) { tool_since_ = hand_.app().time().now(); });
 }
 
 _item_recipient_ui* bartender::slot_view(int id) const {
@@ -204,7 +216,7 @@ void bartender::close_menus() {
             // A tap on a bare spot of the bar closes them, as a player's would.
             if (auto* bg = ui()._area_background()) {
                 const point spot{on_stage().stage_width() * 0.5, on_stage().stage_height() * 0.45};
-                if (within(on_stage().hit_test(spot), bg)) d_.tap(spot);
+                if (within(on_stage().hit_test(spot), bg)) hand_.tap(spot);
             }
             wait_until([holder] { return holder->holder_menues().size() <= 1; }, settle_ms,
                        QStringLiteral("the menus to close"));
@@ -256,7 +268,7 @@ void bartender::pick_ingredient(const QString& content) {
     settle(shelf);
     _menu_button* item = shelf->ui_items().at(std::size_t(place.ing_idx));
     bring_into_view(*shelf, *item);
-    d_.tap(point_on(item, content));
+    hand_.tap(point_on(item, content));
     wait(100);
 }
 
@@ -297,7 +309,7 @@ void bartender::bring_into_view(_holder_menu_scroll_ui& shelf, _menu_button& ite
         move_to({to_x, grip->y}, 12);
         // Still moves of a finger at rest: the release then measures no speed.
         for (int i = 0; i < 8; ++i) {
-            on_stage().pointer_move({to_x, grip->y});
+            hand_.move({to_x, grip->y});
             wait(16);
         }
         release();
@@ -369,7 +381,7 @@ void bartender::put_accessory(const QString& type, int on) {
     auto* drag = tool_view<_drag_ui>(type);
     wait_until([&] { return drag->dragger() && drag->copy(); }, 3000, QStringLiteral("the accessory's picture"));
     move_to(centre_of(drag->copy()));
-    press_at(on_stage().pointer());
+    press_at(hand_.where());
     release();
     wait(600);
     if (!slot(on)->accesories().contains(type)) throw cannot(type + QStringLiteral(" did not go on"));
@@ -517,7 +529,7 @@ element_ptr bartender::ingredient(const QString& content) const {
     throw cannot(QStringLiteral("no ingredient ") + content);
 }
 
-bool bartender::answer_popup() {
+_button_regular* bartender::popup_button() {
     _button_regular* button = nullptr;
     const std::function<void(node&)> look = [&](node& n) {
         if (!shown(&n)) return;
@@ -528,10 +540,17 @@ bool bartender::answer_popup() {
         for (int i = 0; i < n.child_count(); ++i) look(*n.child_at(i));
     };
     look(on_stage());
+    return button;
+}
+
+bool bartender::answer_popup(const std::function<void()>& before_press) {
+    const handle<_button_regular> button = popup_button();
     if (!button) return false;
-    settle(button);
-    if (!reach(*button, on_stage())) return false;
-    tap(button, QStringLiteral("the popup's button"));
+    settle(button.get());
+    // A popup that goes while the hand comes to it is looked for again.
+    if (!button || !shown(button.get()) || !reach(*button, on_stage())) return false;
+    if (before_press) before_press();
+    tap(button.get(), QStringLiteral("the popup's button"));
     wait(600);
     return true;
 }
@@ -541,7 +560,7 @@ served bartender::serve(int glass) {
     object listener;
     ai().on(ON_RECIPIENT_DELIVERED, &listener,
             [&result](event& e) { result = static_cast<_customEvent&>(e).params_as<_delivery_result>(); });
-    const double started = d_.app().time().now();
+    const double started = hand_.app().time().now();
     make_tool(glass);
     auto* close_up = tool_view<_item_recipient_ui>(QStringLiteral("the glass"));
     settle(close_up);
@@ -550,7 +569,7 @@ served bartender::serve(int glass) {
     tap(button, QStringLiteral("the serve button"));
     wait_until([&] { return result.has_value() && !slot(glass)->type(); }, serve_wait_ms,
                QStringLiteral("the glass to be emptied"));
-    return {*result, d_.app().time().now() - started};
+    return {*result, hand_.app().time().now() - started};
 }
 
 int bartender::slot_with_order() const {
@@ -575,6 +594,41 @@ void bartender::make_drink(const _recipe_info& recipe, int glass) {
         make_current(glass);
         add_step(run._steps.front(), glass);
     }
+}
+
+career_played bartender::play_career(double least, const career_watch& watch) {
+    career_played played;
+    if (!game()) throw cannot(QStringLiteral("no career bar"));
+    played.level = int(_game_stats::getInstance()._carrier_actual_level());
+    double idle = 0;
+    while (shell_.actual_screen() != id::SHOW_BONUS_ROUND) {
+        if (idle > order_wait_ms) throw cannot(QStringLiteral("the career stands still"));
+        if (answer_popup(watch.popup)) {
+            ++played.popups;
+            idle = 0;
+        } else if (game() && game()->_ai() && slot_with_order() >= 0) {
+            const int glass = slot_with_order();
+            const auto recipe = ai().recipes()._load_recipe_pblic(slot(glass)->recipe_assigned()->_id);
+            if (!recipe) throw cannot(QStringLiteral("the recipe does not load"));
+            follow_tools();
+            try {
+                make_drink(*recipe, glass);
+            } catch (const cannot& why) {
+                throw cannot(recipe->_name + QStringLiteral(": ") + QString::fromStdString(why.what()));
+            }
+            const served s = serve(glass);
+            if (watch.drink) watch.drink(*recipe, s);
+            if (s.result._accuracy < least)
+                throw cannot(QStringLiteral("%1 served at %2").arg(recipe->_name).arg(s.result._accuracy));
+            ++played.drinks;
+            played.tips += s.result._tips.toDouble();
+            idle = 0;
+        } else {
+            wait(100);
+            idle += 100;
+        }
+    }
+    return played;
 }
 
 }  // namespace korvel::play

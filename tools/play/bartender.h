@@ -7,10 +7,12 @@
 #include "_module_game/_ai/_module_game_elements.h"
 #include "_module_game/_ai/_recipe_records.h"
 #include "play/driver.h"
+#include "play/hand.h"
 #include "runtime/core/object.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +28,7 @@ class _module_game;
 class _module_game_ai;
 class _module_game_ui;
 class _recipient;
+class _button_regular;
 class node;
 class stage;
 }  // namespace korvel
@@ -52,9 +55,27 @@ struct served {
     double time_ms = 0;
 };
 
+// What a career level played to its bonus round came to.
+struct career_played {
+    int level = 0;
+    int popups = 0;
+    int drinks = 0;
+    double tips = 0;
+};
+
+// Who looks on while a career level is played: before each popup's button
+// is pressed, and after each drink is served.
+struct career_watch {
+    std::function<void()> popup;
+    std::function<void(const _recipe_info&, const served&)> drink;
+};
+
 class bartender {
 public:
-    bartender(driver& d, _korvel& shell) : d_(d), shell_(shell) {}
+    // The driver's hands, on its virtual clock.
+    bartender(driver& d, _korvel& shell);
+    // Other hands: those of a real window, say.
+    bartender(hand& h, _korvel& shell) : hand_(h), shell_(shell) {}
 
     _module_game* game() const;
     _module_game_ui& ui() const;
@@ -77,7 +98,6 @@ public:
     void press_at(point p);
     void move_to(point p, int steps = 8);
     void release();
-    void hold_device(double y);
     // A motion of about `ms` as the device's detectors read it: every 500 ms
     // from the moment the tool came into the hand.
     void jolt(double strong_y, double ms);
@@ -128,8 +148,11 @@ public:
     void mix(const std::vector<_recipe_step>& batch, int glass);
     element_ptr ingredient(const QString& content) const;
 
-    // Presses the button of the popup or dialog on top, once it stands still.
-    bool answer_popup();
+    // The button of the popup or dialog on top, if one is shown.
+    _button_regular* popup_button();
+    // Presses the button of the popup or dialog on top, once it stands still;
+    // `before_press` is called when it does.
+    bool answer_popup(const std::function<void()>& before_press = {});
 
     // Serves the glass in `glass` by its serve button and waits until the slot is emptied.
     served serve(int glass);
@@ -138,8 +161,14 @@ public:
     int slot_with_order() const;
     void make_drink(const _recipe_info& recipe, int glass);
 
+    // Plays the career bar on screen until its bonus round comes, answering
+    // every popup with its button and making and serving every order; a
+    // drink served below `least` accuracy stops it.
+    career_played play_career(double least, const career_watch& watch = {});
+
 private:
-    driver& d_;
+    std::unique_ptr<hand> own_hand_;
+    hand& hand_;
     _korvel& shell_;
     object listener_;
     double tool_since_ = 0;

@@ -229,43 +229,12 @@ private:
     QJsonObject career(const std::vector<script_arg>& a, driver& d) {
         const double least = a.empty() || !a[0].number() ? 100 : *a[0].number();
         return at_the_bar(d, [&](bartender& hands) {
-            int popups = 0, drinks = 0;
-            double tips = 0, idle = 0;
-            const auto* first = hands.game();
-            if (!first) return fail(QStringLiteral("no career bar"));
-            const int level = _game_stats::getInstance()._carrier_actual_level();
-            while (shell_->actual_screen() != id::SHOW_BONUS_ROUND) {
-                if (idle > order_wait_ms) return fail(QStringLiteral("the career stands still"));
-                if (hands.answer_popup()) {
-                    ++popups;
-                    idle = 0;
-                } else if (hands.game() && hands.game()->_ai() && hands.slot_with_order() >= 0) {
-                    const int glass = hands.slot_with_order();
-                    const auto recipe =
-                        hands.ai().recipes()._load_recipe_pblic(hands.slot(glass)->recipe_assigned()->_id);
-                    if (!recipe) return fail(QStringLiteral("the recipe does not load"));
-                    hands.follow_tools();
-                    try {
-                        hands.make_drink(*recipe, glass);
-                    } catch (const cannot& why) {
-                        throw cannot(recipe->_name + QStringLiteral(": ") + QString::fromStdString(why.what()));
-                    }
-                    const served s = hands.serve(glass);
-                    if (s.result._accuracy < least)
-                        return fail(QStringLiteral("%1 served at %2").arg(recipe->_name).arg(s.result._accuracy));
-                    ++drinks;
-                    tips += s.result._tips.toDouble();
-                    idle = 0;
-                } else {
-                    hands.wait(100);
-                    idle += 100;
-                }
-            }
+            const career_played played = hands.play_career(least);
             QJsonObject reply = ok();
-            reply["level"] = level;
-            reply["popups"] = popups;
-            reply["drinks"] = drinks;
-            reply["tips"] = tips;
+            reply["level"] = played.level;
+            reply["popups"] = played.popups;
+            reply["drinks"] = played.drinks;
+            reply["tips"] = played.tips;
             return reply;
         });
     }

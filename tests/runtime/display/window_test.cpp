@@ -62,6 +62,14 @@ TEST(Window, TakesRealClicksAndKeys) {
     ASSERT_EQ(shown.width(), 700);
     EXPECT_EQ(shown.pixel(350, 250) & 0xFFFFFF, 0x3FA7FFu) << "the stage in the middle";
     EXPECT_EQ(shown.pixel(20, 250) & 0xFFFFFF, 0x000000u) << "bars at the sides";
+
+    // What changes on the stage reaches the screen, with no exposure to ask for it.
+    auto* cover = app.stage().add<shape>();
+    cover->fill(0xFF8000);
+    cover->draw_rect(0, 0, 480, 800);
+    waited.restart();
+    while (waited.elapsed() < 500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(qw->screen()->grabWindow(qw->winId()).toImage().pixel(350, 250) & 0xFFFFFF, 0xFF8000u);
     w.close();
 }
 
