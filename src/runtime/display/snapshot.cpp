@@ -87,9 +87,16 @@ double area_of(const QRect& r) { return double(r.width()) * r.height(); }
 
 std::vector<QRect> damage_rects(const std::vector<QRectF>& damage, const QRect& view) {
     std::vector<QRect> out;
+    // A node can reach far beyond the view (a backdrop drawn wide for a
+    // slide): its bounds are cut to the view first, so that no corner leaves
+    // the range of whole pixels.
+    const QRectF near_view(view.adjusted(-damage_margin, -damage_margin, damage_margin, damage_margin));
     for (const QRectF& d : damage) {
-        const QRect r =
-            d.toAlignedRect().adjusted(-damage_margin, -damage_margin, damage_margin, damage_margin).intersected(view);
+        const QRectF seen = d.intersected(near_view);
+        if (seen.isEmpty()) continue;
+        const QRect r = seen.toAlignedRect()
+                            .adjusted(-damage_margin, -damage_margin, damage_margin, damage_margin)
+                            .intersected(view);
         if (!r.isEmpty()) out.push_back(r);
     }
     const auto bounds = [&] {
