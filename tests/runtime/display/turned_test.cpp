@@ -31,13 +31,20 @@ int largest_difference(const bitmap& a, const bitmap& b, int dx = 0, int dy = 0)
     return most;
 }
 
+// A rounded card with a slanted two-colour gradient, placed off the pixel grid:
+// every resampling error shows on it.
+shape* graded_card(application& app) {
+    auto* card = app.stage().add<shape>();
+    card->fill(gradient_fill::across(gradient_fill::kind::linear, {0, 0, 90, 140},
+                                     {{0, 0xD9401A, 1}, {1, 0x2E86DE, 0.7}}, 60));
+    card->draw_round_rect(0, 0, 90, 140, 12);
+    card->move_to(200.37, 300.61);
+    return card;
+}
+
 TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
     application app;
-    auto* tilted = app.stage().add<shape>();
-    tilted->fill(gradient_fill::across(gradient_fill::kind::linear, {0, 0, 90, 140},
-                                       {{0, 0xD9401A, 1}, {1, 0x2E86DE, 0.7}}, 60));
-    tilted->draw_round_rect(0, 0, 90, 140, 12);
-    tilted->move_to(200.37, 300.61);
+    auto* tilted = graded_card(app);
     tilted->set_rotation(28);
     tilted->set_scale_y(1.3);
 
@@ -67,11 +74,7 @@ TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
 // on steep edges.
 TEST(Turned, HandResamplingLooksAsTheSmoothTransformedDraw) {
     application app;
-    auto* tilted = app.stage().add<shape>();
-    tilted->fill(gradient_fill::across(gradient_fill::kind::linear, {0, 0, 90, 140},
-                                       {{0, 0xD9401A, 1}, {1, 0x2E86DE, 0.7}}, 60));
-    tilted->draw_round_rect(0, 0, 90, 140, 12);
-    tilted->move_to(200.37, 300.61);
+    auto* tilted = graded_card(app);
     tilted->set_alpha(0.8);
     stage_view view(app.stage(), 480, 800);
     for (const double degrees : {28.0, -3.5, 177.0}) {

@@ -18,12 +18,28 @@
 namespace korvel {
 namespace {
 
-TEST(Window, TakesRealClicksAndKeys) {
-    if (!qEnvironmentVariableIsSet("KORVEL_WINDOW_TEST")) GTEST_SKIP() << "needs an X server";
-    application app;
+// A stage covered in one blue, for the window to show.
+shape* blue_pad(application& app) {
     auto* pad = app.stage().add<shape>();
     pad->fill(0x3FA7FF);
     pad->draw_rect(0, 0, 480, 800);
+    return pad;
+}
+
+// Shows `w` and waits, up to five seconds, until the X server exposes it.
+QWindow* shown_window(window& w) {
+    w.show();
+    QWindow* qw = QGuiApplication::topLevelWindows().value(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (qw && !qw->isExposed() && waited.elapsed() < 5000) QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
+    return qw;
+}
+
+TEST(Window, TakesRealClicksAndKeys) {
+    if (!qEnvironmentVariableIsSet("KORVEL_WINDOW_TEST")) GTEST_SKIP() << "needs an X server";
+    application app;
+    auto* pad = blue_pad(app);
     int clicks = 0, backs = 0;
     QString typed;
     pad->on(pointer_events::CLICK, pad, [&](event&) { ++clicks; });
@@ -33,12 +49,10 @@ TEST(Window, TakesRealClicksAndKeys) {
         typed += k.text();
     });
     window w(app);
-    w.show();
-    QWindow* qw = QGuiApplication::topLevelWindows().value(0);
+    QWindow* qw = shown_window(w);
     ASSERT_NE(qw, nullptr);
     QElapsedTimer waited;
     waited.start();
-    while (!qw->isExposed() && waited.elapsed() < 5000) QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
     const QPoint centre = qw->mapToGlobal(QPoint(qw->width() / 2, qw->height() / 2));
     QProcess input;
     input.start("python3", {QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/x_input.py",
@@ -63,13 +77,6 @@ TEST(Window, TakesRealClicksAndKeys) {
     EXPECT_EQ(shown.pixel(350, 250) & 0xFFFFFF, 0x3FA7FFu) << "the stage in the middle";
     EXPECT_EQ(shown.pixel(20, 250) & 0xFFFFFF, 0x000000u) << "bars at the sides";
 
-    // What changes on the stage reaches the screen, with no exposure to ask for it.
-    auto* cover = app.stage().add<shape>();
-    cover->fill(0xFF8000);
-    cover->draw_rect(0, 0, 480, 800);
-    waited.restart();
-    while (waited.elapsed() < 500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(qw->screen()->grabWindow(qw->winId()).toImage().pixel(350, 250) & 0xFFFFFF, 0xFF8000u);
     w.close();
 }
 
@@ -78,17 +85,13 @@ TEST(Window, TakesRealClicksAndKeys) {
 TEST(Window, ShowsWhatChangesWithoutInput) {
     if (!qEnvironmentVariableIsSet("KORVEL_WINDOW_TEST")) GTEST_SKIP() << "needs an X server";
     application app;
-    auto* pad = app.stage().add<shape>();
-    pad->fill(0x3FA7FF);
-    pad->draw_rect(0, 0, 480, 800);
+    auto* pad = blue_pad(app);
     window w(app);
-    w.show();
-    QWindow* qw = QGuiApplication::topLevelWindows().value(0);
+    QWindow* qw = shown_window(w);
     ASSERT_NE(qw, nullptr);
     QElapsedTimer waited;
     waited.start();
-    while (!qw->isExposed() && waited.elapsed() < 5000) QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
-    while (waited.elapsed() < 5500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (waited.elapsed() < 500) QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
     const int before = w.frames_painted();
     app.time().after(pad, 100, [pad] {
         pad->clear();
