@@ -15,6 +15,7 @@
 #include "runtime/text/casing.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_input_text.h"
+#include "studio/_components/_scrollList/_drop_down.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_language.h"
 #include "studio/_util_functions.h"
@@ -28,6 +29,7 @@ struct profile_look {
     double caption_h = 26, caption_gap = 2;
     double field_w = 300, field_h = 50;
     double save_top = 590, save_w = 300, save_h = 60;
+    double country_list_w = 300, country_list_h = 250;
 };
 constexpr profile_look look{};
 
@@ -69,6 +71,7 @@ void _module_profile::on_added_to_stage() {
     bar->on(ON_EXIT, this, &_module_profile::leave);
     title_ = bar;
     build_fields();
+    build_country();
     fill_fields();
 }
 
@@ -116,6 +119,35 @@ void _module_profile::build_fields() {
     save_ = save;
 }
 
+void _module_profile::build_country() {
+    using namespace front;
+    std::vector<_drop_down_entry> countries;
+    for (const _country_entry& c : _config::_COUNTRIES()) countries.push_back({c._id, c._label});
+    const double left = screen_w() / 2 - look.field_w * sx() / 2;
+    const double top = look.first_top + 5 * look.step;
+    auto* label = add<_textfield>(textfield_patch{._font = QStringLiteral("secondary_font"),
+                                                  ._font_size = 17,
+                                                  ._color = palette::amber,
+                                                  ._align = text_align::left,
+                                                  ._label = caption(account_words::LOGIN_COUNTRY),
+                                                  ._width = look.field_w,
+                                                  ._height = look.caption_h});
+    label->move_to(left, top * sy());
+    label->set_visible(false);
+    country_caption_ = label;
+
+    drop_down_specs specs{._data = std::move(countries)};
+    specs._textfield._label = QStringLiteral("...");
+    specs._drop_list._width = look.country_list_w;
+    specs._drop_list._height = look.country_list_h;
+    specs._drop_list._textfield._align = text_align::right;
+    auto* selector = add<_drop_down>(std::move(specs));
+    selector->set_name(QStringLiteral("profile_country"));
+    selector->move_to(left, (top + look.caption_h + look.caption_gap) * sy());
+    selector->set_visible(false);
+    country_ = selector;
+}
+
 void _module_profile::fill_fields() {
     const _current_user& user = _main_setup::getInstance()._userdata();
     user_->_text(user._username);
@@ -126,6 +158,7 @@ void _module_profile::fill_fields() {
     const bool own_account = _config::_LOGINMODE() != id::SOCIALNETWORK;
     password_->_enabled(own_account);
     repeat_->_enabled(own_account);
+    if (country_) country_->_text(user.country);
 }
 
 void _module_profile::on_save() {
@@ -141,7 +174,7 @@ void _module_profile::on_save() {
     const _current_user& user = _main_setup::getInstance()._userdata();
     ws_profile_request request{.username = user_->_text(),
                                .first_name = name_->_text(),
-                               .country = user.country,
+                               .country = country_ ? country_->_text() : user.country,
                                .email_address = email_->_text()};
     std::optional<QString> new_digest;
     if (!password.isEmpty()) {

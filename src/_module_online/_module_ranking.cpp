@@ -1,5 +1,6 @@
 #include "_module_online/_module_ranking.h"
 
+#include "_config.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_web_service.h"
 #include "_module_online/_account_words.h"
@@ -11,6 +12,7 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_label_regular.h"
 #include "studio/_components/_rectangle.h"
+#include "studio/_components/_scrollList/_drop_down.h"
 #include "studio/_components/_scrollList/_scroll_list.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_language.h"
@@ -28,6 +30,7 @@ inline const QString h2h_row_name = QStringLiteral("_module_ranking_item_h2h");
 struct ranking_look {
     double title_top = 54, title_h = 44;
     double tabs_top = 102, tab_h = 56;
+    double filter_gap = 4, filter_list_w = 460, filter_list_h = 250;
     double list_top_percent = 30, list_w = 480, list_h = 550;
     double column_h = 24;
     double margin_percent = 2;  // of the screen width, at both ends of a row
@@ -170,6 +173,7 @@ void _module_ranking::on_added_to_stage() {
     title->move_to(screen_w() / 2 - title->width() / 2, look.title_top * sy() + (band->height() - title->height()) / 2);
 
     build_tabs();
+    build_filter();
     auto* area = add<node>();
     area->set_name(QStringLiteral("list_area"));
     area->move_to(0, look.list_top_percent / 100 * screen_h());
@@ -230,6 +234,26 @@ void _module_ranking::build_titles() {
     }
 }
 
+void _module_ranking::build_filter() {
+    using namespace front;
+    // The configuration's own list is copied, never changed.
+    std::vector<_drop_down_entry> choices{{QString(), QStringLiteral("ALL")}};
+    for (const _country_entry& c : _config::_COUNTRIES()) choices.push_back({c._id, c._label});
+    drop_down_specs specs{._data = std::move(choices)};
+    specs._textfield._label = QStringLiteral("...");
+    specs._drop_list._width = look.filter_list_w;
+    specs._drop_list._height = look.filter_list_h;
+    specs._drop_list._textfield._align = text_align::center;
+    auto* filter = add<_drop_down>(std::move(specs));
+    filter->set_name(QStringLiteral("ranking_country"));
+    filter->move_to(screen_w() / 2 - filter->width() / 2, (look.tabs_top + look.tab_h + look.filter_gap) * sy());
+    filter->set_visible(false);
+    filter->on(ON_UPDATE, this, &_module_ranking::on_info_update);
+    filter_ = filter;
+}
+
+void _module_ranking::on_info_update() { ask(_actual_ranking); }
+
 _button_regular* _module_ranking::tab(const QString& board) const {
     return board == id::CAREER ? career_tab_.get() : (board == account_words::H2H ? h2h_tab_.get() : nullptr);
 }
@@ -247,8 +271,8 @@ void _module_ranking::ask(const QString& board) {
     _actual_ranking = board;
     if (auto* c = career_tab_.get()) c->set_alpha(board == id::CAREER ? 1 : 0.3);
     if (auto* h = h2h_tab_.get()) h->set_alpha(board == account_words::H2H ? 1 : 0.3);
-    // The filter by country has no control on this screen: every board is the whole world's.
-    const QString country;
+    // Until a country is picked the selection has no id, which asks for every country.
+    const QString country = filter_ ? filter_->actual_selection()._id : QString();
     const int number = ++asked_;
     _web_service::get_leaderboard(this, _main_setup::getInstance()._userdata(),
                                   board == id::CAREER ? leaderboard_kind::career : leaderboard_kind::h2h, country,
@@ -313,6 +337,7 @@ void _module_ranking::on_destroy() {
     if (auto* l = list_.get()) l->destroy();
     for (auto* t : {career_tab_.get(), h2h_tab_.get()})
         if (t) t->off_owner(this);
+    if (auto* f = filter_.get()) f->off_owner(this);
     if (auto* bar = title_.get()) {
         bar->off_owner(this);
         bar->destroy();

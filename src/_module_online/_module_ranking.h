@@ -11,6 +11,7 @@
 namespace korvel {
 
 class _button_regular;
+class _drop_down;
 class _scroll_list;
 class _textfield;
 class _title_bar_ui;
@@ -61,6 +62,9 @@ public:
     const QString& actual_ranking() const { return _actual_ranking; }
     // Asks for a board with the chosen country ("" for every country).
     void ask(const QString& board);
+    // The country filter: built hidden, and nothing on the screen shows it,
+    // so every board is the whole world's unless a country is picked.
+    _drop_down* country_filter() const { return filter_.get(); }
     _button_regular* tab(const QString& board) const;
     _scroll_list* list() const { return list_.get(); }
     // The column title of that text id ("#" for the position), or null.
@@ -76,6 +80,8 @@ protected:
 private:
     void build_tabs();
     void build_titles();
+    void build_filter();
+    void on_info_update();
     void on_tab(_customEvent& e);
     void show_titles();
     void show_board(std::vector<_list_row_data> rows);
@@ -85,6 +91,7 @@ private:
     int asked_ = 0;  // the number of the request whose reply counts
     handle<_title_bar_ui> title_;
     handle<_button_regular> career_tab_, h2h_tab_;
+    handle<_drop_down> filter_;
     std::vector<std::pair<QString, handle<_textfield>>> titles_;
     handle<node> list_area_;
     handle<_scroll_list> list_;

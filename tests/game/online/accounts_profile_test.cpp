@@ -13,6 +13,7 @@
 #include "runtime/text/casing.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_input_text.h"
+#include "studio/_components/_scrollList/_drop_down.h"
 #include "studio/_language.h"
 
 namespace korvel {
@@ -152,6 +153,31 @@ TEST_F(profile, ASaveSendsTheStoredCountryAndTheOldDigestAndTakesTheReply) {
     ASSERT_EQ(puts.size(), 1);
     EXPECT_EQ(puts[0].headers.value("korvel-ws-authorization"), "ana:" + md5_hex("secret22").toUtf8())
         << "later calls carry the new digest";
+}
+
+TEST(profile_country, TheHiddenSelectorHoldsTheStoredCountryThatASaveSends) {
+    for (const QString& country : {QStringLiteral("AR"), QString()}) {
+        SCOPED_TRACE(country.toStdString());
+        _current_user user = ana;
+        user.country = country;
+        accounts_game b;
+        b.answer("/account", 200, R"({"username": "ana"})");
+        b.g.start();
+        user_rows::sign_in(user, id::REGULAR);
+        _main_setup::getInstance()._userdata(user);
+        b.g.shell->route(id::SHOW_PROFILE);
+        b.g.wait(100);
+        auto* p = b.g.screen_as<_module_profile>();
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->country_selector(), nullptr);
+        EXPECT_FALSE(p->country_selector()->visible()) << "nothing on the screen shows the selector";
+        EXPECT_EQ(p->country_selector()->_text(), country);
+        p->on_save();
+        b.settle();
+        const auto puts = b.sent("/account");
+        ASSERT_EQ(puts.size(), 1);
+        EXPECT_EQ(accounts_game::body_of(puts[0])["country"].toString(), country) << "never the placeholder";
+    }
 }
 
 TEST(profile_failures, AFailedSaveChangesNothing) {

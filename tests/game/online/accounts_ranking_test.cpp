@@ -8,6 +8,7 @@
 #include "_module_screen_menues/_user_rows.h"
 #include "runtime/text/text_field.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_scrollList/_drop_down.h"
 #include "studio/_components/_scrollList/_scroll_list.h"
 #include "studio/_components/_textfield.h"
 
@@ -125,6 +126,38 @@ TEST(ranking_replies, WithoutAListTheTitlesShowOverNoRowsAndBadOnesLeaveTheList)
         EXPECT_EQ(title_shown(*r, account_words::W), c.titles);
         EXPECT_EQ(r->tab(account_words::H2H)->alpha(), 1) << "the pressed tab stays lit";
     }
+}
+
+TEST_F(ranking, TheHiddenCountryFilterAsksForAllUntilACountryIsPicked) {
+    a.answer("/scores/leaderboard/career", 200, board);
+    a.answer("/scores/leaderboard/h2h", 200, board);
+    _module_ranking* r = open();
+    ASSERT_NE(r, nullptr);
+    _drop_down* filter = r->country_filter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(filter->visible()) << "nothing on the screen shows the filter";
+    EXPECT_EQ(filter->_text(), "...");
+    a.settle();
+    a.g.tap(*r->tab(account_words::H2H));
+    a.settle();
+    ASSERT_EQ(a.sent("/scores/leaderboard/h2h").size(), 1);
+    EXPECT_EQ(a.sent("/scores/leaderboard/h2h")[0].target, "/scores/leaderboard/h2h?country=");
+
+    // Were it shown, a pick of the third row (the second country, after ALL)
+    // asks for the board shown with that country.
+    filter->set_visible(true);
+    a.g.tap(*filter->main_button());
+    const rect list = filter->list()->bounds_in(nullptr);
+    const point third_row{list.x + list.width / 2, list.y + 2.5 * 50 * a.g.st().height() / 800};
+    a.g.st().pointer_down(third_row);
+    a.g.wait(550);
+    a.g.st().pointer_up(third_row);
+    a.settle();
+    EXPECT_EQ(filter->actual_selection()._id, "CA");
+    const auto asked = a.sent("/scores/leaderboard/h2h");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].target, "/scores/leaderboard/h2h?country=CA");
+    EXPECT_EQ(_config::_COUNTRIES().front()._id, "US") << "the configuration's list is copied, never changed";
 }
 
 TEST_F(ranking, AReplyAfterLeavingIsDropped) {
