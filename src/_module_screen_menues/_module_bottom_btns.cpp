@@ -9,6 +9,8 @@
 #include "runtime/text/casing.h"
 #include "studio/_language.h"
 
+#include <array>
+
 namespace korvel {
 namespace {
 
@@ -19,6 +21,24 @@ struct tile_entry {
     bool needs_account;
 };
 
+// The five buttons, left to right.
+const std::array<tile_entry, 5>& tiles() {
+    static const std::array<tile_entry, 5> table{{
+        {QStringLiteral("mc_ui_icon_recipe_manager"), text::RECIPE_MANAGER, id::SHOW_RECIPE_MANAGER, true},
+        {QStringLiteral("mc_ui_icon_profile"), text::PROFILE, id::SHOW_PROFILE, true},
+        {QStringLiteral("mc_ui_icon_ranking"), text::RANKING, id::SHOW_RANKING, true},
+        {QStringLiteral("mc_ui_icon_setup"), text::SETUP, id::SHOW_SETUP_MENU, false},
+        {QStringLiteral("mc_ui_icon_stats"), text::ABOUT, id::SHOW_ABOUT, false},
+    }};
+    return table;
+}
+
+bool needs_account(const QString& screen) {
+    for (const tile_entry& t : tiles())
+        if (t.screen == screen) return t.needs_account;
+    return false;
+}
+
 }  // namespace
 
 _module_bottom_btns::_module_bottom_btns() { set_name(QStringLiteral("_module_bottom_btns")); }
@@ -26,31 +46,23 @@ _module_bottom_btns::_module_bottom_btns() { set_name(QStringLiteral("_module_bo
 void _module_bottom_btns::on_added_to_stage() {
     if (built_) return;
     built_ = true;
-    const tile_entry tiles[5] = {
-        {QStringLiteral("mc_ui_icon_recipe_manager"), text::RECIPE_MANAGER, id::SHOW_RECIPE_MANAGER, true},
-        {QStringLiteral("mc_ui_icon_profile"), text::PROFILE, id::SHOW_PROFILE, true},
-        {QStringLiteral("mc_ui_icon_ranking"), text::RANKING, id::SHOW_RANKING, true},
-        {QStringLiteral("mc_ui_icon_setup"), text::SETUP, id::SHOW_SETUP_MENU, false},
-        {QStringLiteral("mc_ui_icon_stats"), text::ABOUT, id::SHOW_ABOUT, false},
-    };
     auto* row = add<node>();
     double x = 0;
-    for (int i = 0; i < 5; ++i) {
-        auto* b = row->add<_button_regular>(
-            front::tile_button(tiles[i].screen, tiles[i].icon_name, upper(_language::_get_text(tiles[i].label))));
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        const tile_entry& t = tiles()[i];
+        auto* b =
+            row->add<_button_regular>(front::tile_button(t.screen, t.icon_name, upper(_language::_get_text(t.label))));
         b->set_width(front::screen_w() / 5);
         b->move_to(x, front::screen_h() - b->height());
         x += b->width();
         b->on(ON_CLICK, this, &_module_bottom_btns::on_press);
-        buttons_[std::size_t(i)] = b;
+        buttons_[i] = b;
     }
 }
 
 void _module_bottom_btns::on_press(_customEvent& e) {
     const QString which = e.params_as<button_click>()._id;
-    const bool needs_account =
-        which == id::SHOW_RECIPE_MANAGER || which == id::SHOW_PROFILE || which == id::SHOW_RANKING;
-    if (needs_account && _main_setup::getInstance()._userdata().is_guest()) {
+    if (needs_account(which) && _main_setup::getInstance()._userdata().is_guest()) {
         _on_message();
         return;
     }

@@ -15,7 +15,7 @@ namespace {
 
 struct setup_look {
     double panel_top = 70, panel_w = 450, panel_h = 520;
-    double first_row = 30, row_step = 96, row_h = 64, row_w = 420;
+    double first_row = 30, row_step = 96;
     double rack_top = 610, rack_w = 400, rack_h = 70;
 };
 constexpr setup_look look{};
@@ -74,13 +74,7 @@ void _module_main_menu_setup_sub::build() {
          ._default = setup._sound()},
     };
     for (std::size_t i = 0; i < table.size(); ++i) {
-        option_picker_specs row = table[i];
-        row._width = look.row_w;
-        row._height = look.row_h;
-        row._label_size = 22;
-        row._bg_1_color = palette::walnut;
-        row._radius = 14;
-        auto* picker = options->add<_btn_option_picker>(row);
+        auto* picker = options->add<_btn_option_picker>(table[i]);
         picker->move_to(screen_w() / 2 - picker->width() / 2,
                         (look.panel_top + look.first_row + double(i) * look.row_step) * sy());
         picker->on(ON_UPDATE, this, &_module_main_menu_setup_sub::on_op_update);

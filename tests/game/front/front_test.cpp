@@ -266,6 +266,27 @@ TEST_F(front, TheBackKeyAndTheTitleBarGoHomeFromAPageAndAskToLeaveFromTheRoot) {
     EXPECT_NE(dynamic_cast<_module_main_menu*>(menu()->page()), nullptr);
 }
 
+TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
+    front_game g(480, 800, {}, QStringLiteral("IOS 17.2 iPhone"));
+    g.start();
+    _main_setup::getInstance()._tutorial_on_start(id::NO);
+    g.wait(_module_welcome::hand_over_at * 1000 + 100);
+    auto* m = g.screen_as<_module_menues>();
+    ASSERT_NE(m, nullptr);
+    g.tap(*m->login()->button(id::GUEST));
+    g.wait(100);
+    clip* back = m->title_bar()->back_btn();
+    EXPECT_FALSE(back->visible());
+    const rect at = back->bounds_in(nullptr);
+    g.press({at.x + at.width / 2, at.y + at.height / 2});
+    EXPECT_EQ(g.shell->exit_dialog(), nullptr) << "a hidden back button asks nothing";
+
+    g.tap(*m->root_page()->play_button());
+    g.wait(50);
+    EXPECT_TRUE(back->visible());
+    EXPECT_EQ(back->current_label(), "_home");
+}
+
 TEST(front_restart, EverySettingChangesWhatItNamesAndSurvivesARestart) {
     std::shared_ptr<QTemporaryDir> storage;
     {
