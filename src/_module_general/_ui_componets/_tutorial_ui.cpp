@@ -6,7 +6,6 @@
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_detector_report.h"
 #include "_module_general/_main_setup/_main_setup.h"
-#include "runtime/display/filters.h"
 #include "runtime/display/shape.h"
 #include "runtime/input/input_events.h"
 #include "runtime/motion/tween.h"
@@ -37,8 +36,6 @@ struct overlay_look {
     double caption_size = 15;
     double lower_line_at = 0.85;  // of the screen height
     double marker_rest_s = 4;
-    glow_filter close_glow{.color = 0xFFFFFF, .blur_x = 10, .blur_y = 10, .strength = 20};
-    double close_flash_s = 0.2, close_fade_s = 0.3;
 };
 constexpr overlay_look look{};
 
@@ -330,15 +327,14 @@ void _tutorial_ui::on_skip() {
     // A fade-in still waiting would take the alpha over from the fade-out when it
     // begins, and the fade-out would then never complete: the overlay would stay.
     tween::kill_of(this);
-    // The glow is laid once at its full size: a growing one would blur the
-    // whole overlay afresh on every frame of the flash.
-    set_filters({look.close_glow});
-    tween::to(this, look.close_flash_s,
-              {.tint = tint_to{.color = 0xFFFFFF, .amount = 1}, .on_complete = [self = handle<_tutorial_ui>(this)] {
+    tween::to(this, 0.2,
+              {.tint = tint_to{.color = 0xFFFFFF, .amount = 1},
+               .glow = glow_to{.glow = glow_filter{.color = 0xFFFFFF, .blur_x = 10, .blur_y = 10, .strength = 20}},
+               .on_complete = [self = handle<_tutorial_ui>(this)] {
                    if (auto* t = self.get())
-                       tween::to(t, look.close_fade_s, {.alpha = 0, .on_complete = [self] {
-                                                            if (auto* t2 = self.get()) t2->closed();
-                                                        }});
+                       tween::to(t, 0.3, {.alpha = 0, .on_complete = [self] {
+                                              if (auto* t2 = self.get()) t2->closed();
+                                          }});
                }});
 }
 

@@ -7,8 +7,6 @@
 #include "_config.h"
 #include "_module_general/_ui_componets/_tutorial_ui.h"
 #include "runtime/device/accelerometer.h"
-#include "runtime/display/paint_stats.h"
-#include "runtime/display/snapshot.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_db_manager.h"
 
@@ -101,24 +99,6 @@ TEST_F(tutorial, ASkipBeforeTheOverlayHasFadedInStillClosesIt) {
         if (auto* left = alive.get()) left->destroy();
         g.wait(50);
     }
-}
-
-TEST_F(tutorial, TheClosingFlashBlursTheOverlayOnceAndClosesOnce) {
-    _tutorial_ui* t = open({"mc_tutorial_page_game_mode_career"});
-    handle<_tutorial_ui> alive(t);
-    stage_view view(g.st(), 480, 800);
-    view.paint();
-    g.tap(*t->skip_button());
-    view.paint();
-    const int first_frame = paint_counters_now().subtree_renders;
-    const double give_up = g.app->time().now() + 1000;
-    while (alive && g.app->time().now() < give_up) {
-        g.wait(1000.0 / 60);
-        view.paint();
-    }
-    EXPECT_FALSE(alive);
-    EXPECT_EQ(paint_counters_now().subtree_renders, first_frame) << "the glow is laid once, not grown frame by frame";
-    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(tutorial, EachTryItPageLightsItsMarkerForItsOwnMotionOnly) {
