@@ -173,12 +173,13 @@ void _module_ranking::on_added_to_stage() {
     title->move_to(screen_w() / 2 - title->width() / 2, look.title_top * sy() + (band->height() - title->height()) / 2);
 
     build_tabs();
-    build_filter();
     auto* area = add<node>();
     area->set_name(QStringLiteral("list_area"));
     area->move_to(0, look.list_top_percent / 100 * screen_h());
     list_area_ = area;
     build_titles();
+    // Over the board, which its open list covers.
+    build_filter();
     ask(id::CAREER);
 }
 
