@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -46,8 +45,7 @@ constexpr int delivery_ms = 3000;
 class x_hand : public hand {
 public:
     x_hand(application& app, QWindow& window) : app_(app), window_(window) {
-        x_.start(QStringLiteral("python3"),
-                 {QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../game/view/x_pointer.py"});
+        x_.start(QStringLiteral("python3"), {QStringLiteral(KORVEL_TESTS_DIR "/game/view/x_pointer.py")});
         x_.waitForStarted();
         auto keys = [this](bool down) {
             return [this, down](event& e) {

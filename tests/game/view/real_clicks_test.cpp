@@ -45,7 +45,7 @@ struct hand {
     QProcess x;
 
     hand(QWindow* w, stage* s) : window(w), on(s) {
-        x.start(QStringLiteral("python3"), {QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/x_pointer.py"});
+        x.start(QStringLiteral("python3"), {QStringLiteral(KORVEL_TESTS_DIR "/game/view/x_pointer.py")});
         x.waitForStarted();
     }
     ~hand() {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -55,8 +54,8 @@ TEST(Window, TakesRealClicksAndKeys) {
     waited.start();
     const QPoint centre = qw->mapToGlobal(QPoint(qw->width() / 2, qw->height() / 2));
     QProcess input;
-    input.start("python3", {QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/x_input.py",
-                            QString::number(centre.x()), QString::number(centre.y()), "a", "b", "Escape"});
+    input.start("python3", {QStringLiteral(KORVEL_TESTS_DIR "/runtime/display/x_input.py"), QString::number(centre.x()),
+                            QString::number(centre.y()), "a", "b", "Escape"});
     waited.restart();
     while ((input.state() != QProcess::NotRunning || backs == 0) && waited.elapsed() < 8000)
         QGuiApplication::processEvents(QEventLoop::AllEvents, 20);
