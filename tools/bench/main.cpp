@@ -26,24 +26,14 @@ int main(int argc, char** argv) {
     korvel::play::use_headless_platform();
 
     korvel::bench::bench_options options;
-    for (int i = 1; i < argc; ++i) {
-        const QString flag = QString::fromLocal8Bit(argv[i]);
-        if (flag == "--help") return usage("times fixed scenes of the game");
-        if (i + 1 >= argc) return usage("each option takes a value");
-        const QString value = QString::fromLocal8Bit(argv[++i]);
-        if (flag == "--size") {
-            const auto size = korvel::play::parse_stage_size(value);
-            if (!size) return usage("--size takes WxH");
-            options.width = size->width;
-            options.height = size->height;
-        } else if (flag == "--seed") {
-            bool ok = false;
-            options.seed = value.toULongLong(&ok);
-            if (!ok) return usage("--seed takes a whole number");
-        } else {
-            return usage("unknown option");
-        }
-    }
+    korvel::play::common_options common{.size = {options.width, options.height}, .seed = options.seed};
+    const auto refused = korvel::play::read_options(argc, argv, common, [](const QString&, const QString&) {
+        return korvel::play::option_error(QStringLiteral("unknown option"));
+    });
+    if (refused) return usage(*refused == "help" ? "times fixed scenes of the game" : qPrintable(*refused));
+    options.width = common.size.width;
+    options.height = common.size.height;
+    options.seed = common.seed;
 
     korvel::ensure_gui();
     try {

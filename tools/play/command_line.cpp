@@ -19,4 +19,25 @@ std::optional<stage_size> parse_stage_size(const QString& text) {
     return size;
 }
 
+option_error read_options(int argc, char** argv, common_options& common, const option_reader& own) {
+    for (int i = 1; i < argc; ++i) {
+        const QString flag = QString::fromLocal8Bit(argv[i]);
+        if (flag == QLatin1String("--help")) return QStringLiteral("help");
+        if (i + 1 >= argc) return QStringLiteral("each option takes a value");
+        const QString value = QString::fromLocal8Bit(argv[++i]);
+        if (flag == QLatin1String("--size")) {
+            const auto size = parse_stage_size(value);
+            if (!size) return QStringLiteral("--size takes WxH");
+            common.size = *size;
+        } else if (flag == QLatin1String("--seed")) {
+            bool ok = false;
+            common.seed = value.toULongLong(&ok);
+            if (!ok) return QStringLiteral("--seed takes a whole number");
+        } else if (option_error refused = own(flag, value)) {
+            return refused;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace korvel::play

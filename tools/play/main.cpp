@@ -30,34 +30,29 @@ int main(int argc, char** argv) {
     korvel::play::use_headless_platform();
 
     korvel::play::driver_options options;
-    for (int i = 1; i < argc; ++i) {
-        const QString flag = QString::fromLocal8Bit(argv[i]);
-        if (flag == "--help") return usage("runs the game from a script on standard input");
-        if (i + 1 >= argc) return usage("each option takes a value");
-        const QString value = QString::fromLocal8Bit(argv[++i]);
-        if (flag == "--size") {
-            const auto size = korvel::play::parse_stage_size(value);
-            if (!size) return usage("--size takes WxH");
-            options.width = size->width;
-            options.height = size->height;
-        } else if (flag == "--storage") {
-            options.storage_dir = value;
-        } else if (flag == "--seed") {
-            bool ok = false;
-            options.seed = value.toULongLong(&ok);
-            if (!ok) return usage("--seed takes a whole number");
-        } else if (flag == "--device") {
-            if (value != "desktop" && value != "android" && value != "ios")
-                return usage("--device takes desktop, android or ios");
-            options.device = value;
-        } else if (flag == "--web") {
-            options.web = value;
-        } else if (flag == "--game-server") {
-            options.game_server = value;
-        } else {
-            return usage("unknown option");
-        }
-    }
+    korvel::play::common_options common{.size = {options.width, options.height}, .seed = options.seed};
+    const auto refused = korvel::play::read_options(
+        argc, argv, common, [&options](const QString& flag, const QString& value) -> korvel::play::option_error {
+            if (flag == "--storage") {
+                options.storage_dir = value;
+            } else if (flag == "--device") {
+                if (value != "desktop" && value != "android" && value != "ios")
+                    return QStringLiteral("--device takes desktop, android or ios");
+                options.device = value;
+            } else if (flag == "--web") {
+                options.web = value;
+            } else if (flag == "--game-server") {
+                options.game_server = value;
+            } else {
+                return QStringLiteral("unknown option");
+            }
+            return std::nullopt;
+        });
+    if (refused)
+        return usage(*refused == "help" ? "runs the game from a script on standard input" : qPrintable(*refused));
+    options.width = common.size.width;
+    options.height = common.size.height;
+    options.seed = common.seed;
 
     korvel::ensure_gui();
     korvel::play::driver driver(options, korvel::play::make_game_hooks(options));
