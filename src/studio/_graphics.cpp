@@ -33,6 +33,11 @@ point _graphics::scale_factors(bool ignore_orientation) {
     return {w / DESIGN_WIDTH, h / DESIGN_HEIGHT};
 }
 
+double _graphics::proportional_scale() {
+    const point f = scale_factors(false);
+    return std::min(f.x, f.y);
+}
+
 converted_size _graphics::convert(double width, double height, const _responsive_specs& specs) {
     if (!specs._enabled.value_or(true)) return {int(truncate_to_integer(width)), int(truncate_to_integer(height))};
     const point s = scale_factors(specs._ignore_orientation.value_or(false));

@@ -141,6 +141,8 @@ public:
 
     // The scale factors of a conversion (sw, sh).
     static point scale_factors(bool ignore_orientation);
+    // The smaller of the two factors: a look scaled by it keeps its proportions.
+    static double proportional_scale();
     // The size rule for a design size, with this record's settings.
     static converted_size convert(double width, double height, const _responsive_specs& specs);
 

@@ -15,11 +15,6 @@
 namespace korvel {
 namespace {
 
-double proportional() {
-    const point f = _graphics::scale_factors(false);
-    return std::min(f.x, f.y);
-}
-
 // The look.
 struct counter_look {
     static constexpr double band_height = 45;
@@ -63,7 +58,7 @@ void _korvel_title_bar_ui::on_added_to_stage() {
     title_->move_to(0, title_->y() + h / 2 - (tb.y + tb.height / 2));
 
     auto* back = add<clip>(QStringLiteral("mc_ui_icon_back_button"));
-    back->set_scale(proportional());
+    back->set_scale(_graphics::proportional_scale());
     const rect bb = back->bounds_in(this);
     back->move_to(back->x() - bb.x, back->y() + h / 2 - (bb.y + bb.height / 2));
     back->on(pointer_events::DOWN, this, [this](event&) { dispatch_custom(*this, ON_EXIT); });

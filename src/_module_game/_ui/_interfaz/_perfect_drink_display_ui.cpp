@@ -15,11 +15,6 @@
 namespace korvel {
 namespace {
 
-double proportional() {
-    const point f = _graphics::scale_factors(false);
-    return std::min(f.x, f.y);
-}
-
 // The look.
 struct counter_look {
     static constexpr rgb perfect = 0xff9900;
@@ -54,11 +49,12 @@ void _perfect_drink_display_ui::on_added_to_stage() {
                                                ._width = 240,
                                                ._height = 25});
     auto* icon = inner->add<clip>(QStringLiteral("mc_ui_icon_perfect_drink"));
-    icon->set_scale(proportional());
+    icon->set_scale(_graphics::proportional_scale());
     const rect cb = counter_->bounds_in(inner);
     const rect ib = icon->bounds_in(inner);
-    icon->move_to(icon->x() + cb.x + cb.width + std::round(counter_look::perfect_gap * proportional()) - ib.x,
-                  icon->y() + cb.y + cb.height / 2 - ib.height / 2 - ib.y);
+    icon->move_to(
+        icon->x() + cb.x + cb.width + std::round(counter_look::perfect_gap * _graphics::proportional_scale()) - ib.x,
+        icon->y() + cb.y + cb.height / 2 - ib.height / 2 - ib.y);
     icon_ = icon;
     _update_perfect_drinks();
 }

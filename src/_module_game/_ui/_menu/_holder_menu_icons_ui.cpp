@@ -28,11 +28,6 @@ struct tile_look {
     static constexpr rgb deluxe_icon = 0xFFBB00;
 };
 
-double proportional_factor() {
-    const point f = _graphics::scale_factors(false);
-    return std::min(f.x, f.y);
-}
-
 double now_ms() { return application::current().time().now(); }
 
 // Moves a node so that the centre of its bounds lands on (cx, cy) of its parent.
@@ -64,7 +59,7 @@ void _btn_item_icon_ui::on_added_to_stage() {
 }
 
 void _btn_item_icon_ui::build() {
-    const double m = proportional_factor();
+    const double m = _graphics::proportional_scale();
     const double w = double(round_half_up(specs_._width * m));
     const double h = double(round_half_up(specs_._height * m));
     const double b = specs_._border;

@@ -35,10 +35,6 @@ struct shelf_look {
 };
 
 point factors() { return _graphics::scale_factors(false); }
-double proportional() {
-    const point f = factors();
-    return std::min(f.x, f.y);
-}
 double by_width(double v) { return double(round_half_up(v * factors().x)); }
 double by_height(double v) { return double(round_half_up(v * factors().y)); }
 
@@ -62,7 +58,7 @@ void _btn_scroll_icon_ui::on_added_to_stage() {
 }
 
 void _btn_scroll_icon_ui::build() {
-    const double m = proportional();
+    const double m = _graphics::proportional_scale();
     const double w = double(round_half_up(shelf_look::button_width * m));
     const double h = double(round_half_up(shelf_look::button_height * m));
     auto* hit = add<shape>();
@@ -117,7 +113,7 @@ QString _holder_menu_scroll_ui::mini_picture_path(const _game_element& e) {
 void _holder_menu_scroll_ui::on_added_to_stage() {
     if (started_) return;
     started_ = true;
-    _margin = double(round_half_up(shelf_look::margin * proportional()));
+    _margin = double(round_half_up(shelf_look::margin * _graphics::proportional_scale()));
     load_pictures();
 }
 
@@ -165,7 +161,7 @@ void _holder_menu_scroll_ui::build() {
     show();
     if (menu_._close_btn) {
         auto* close = add<clip>(QStringLiteral("mc_close_btn_scroll"));
-        close->set_scale(proportional());
+        close->set_scale(_graphics::proportional_scale());
         close->move_to(screen_width() - close->width(), 0);
         close->on(pointer_events::DOWN, this, [this](event&) { dispatch_custom(*this, ON_CLOSE_MENUES); });
         close_ = close;
@@ -173,13 +169,14 @@ void _holder_menu_scroll_ui::build() {
 }
 
 double _holder_menu_scroll_ui::bottom_at(const QString& percent) const {
-    const double hp = *menu_._height * proportional();
+    const double hp = *menu_._height * _graphics::proportional_scale();
     return hp - std::floor(percent_of(percent) * hp / 100);
 }
 
 double _holder_menu_scroll_ui::item_x(int i) const {
     const int rows = menu_._scrolls_quantity;
-    return std::floor(double(i / rows)) * (shelf_look::column_step * proportional() + _margin) + 2 * _margin;
+    return std::floor(double(i / rows)) * (shelf_look::column_step * _graphics::proportional_scale() + _margin) +
+           2 * _margin;
 }
 
 void _holder_menu_scroll_ui::build_buttons() {
@@ -206,7 +203,7 @@ void _holder_menu_scroll_ui::build_background() {
     for (int r = 0; r < rows; ++r) {
         auto made = make<clip>(QStringLiteral("mc_base_scroll_ingredients"));
         clip* board = made.get();
-        board->set_scale(proportional());
+        board->set_scale(_graphics::proportional_scale());
         if (board->width() > 0) board->set_width(w);
         board->set_mouse_enabled(false);
         const QString& p = rows == 1 ? menu_._bar_shell_pos[0] : menu_._bar_shell_pos[1 + r];

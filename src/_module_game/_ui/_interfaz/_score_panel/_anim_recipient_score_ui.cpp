@@ -33,11 +33,6 @@ const QString caption_trash_title = QStringLiteral("50%");
 const QString caption_trash = QStringLiteral("TRASH PENALTY");
 const QString caption_tip = QStringLiteral("TIP");
 
-double proportional() {
-    const point f = _graphics::scale_factors(false);
-    return std::min(f.x, f.y);
-}
-
 glow_filter white_glow() { return {.color = 0xFFFFFF, .alpha = 1, .blur_x = 10, .blur_y = 10, .strength = 20}; }
 
 }  // namespace
@@ -106,7 +101,7 @@ void _anim_recipient_score_ui::build() {
     if (is_perfect) {
         auto* star = add<node>();
         auto* art = star->add<clip>(QStringLiteral("mc_ui_icon_star_big"));
-        art->set_scale(proportional());
+        art->set_scale(_graphics::proportional_scale());
         star->move_to(screen_width() / 2.0, screen_height() / 5.0);
         star->set_scale(score_look::start_scale);
         star->set_alpha(0);
@@ -154,7 +149,7 @@ void _anim_recipient_score_ui::_retire() {
 
 void _anim_recipient_score_ui::fly_star() {
     node* s = star_.get();
-    const double sw = screen_width(), m = proportional();
+    const double sw = screen_width(), m = _graphics::proportional_scale();
     tween::to(s, 0.6, {.scale = 1, .alpha = 1, .delay = 0.2, .ease = ease::bounce_out, .owner = this});
     tween::to(s, 0.4,
               {.x = sw - 140,
@@ -180,7 +175,7 @@ void _anim_recipient_score_ui::fly_star() {
 void _anim_recipient_score_ui::fly_tip(double d) {
     node* t = tip_.get();
     const bool travels = mode_ != id::PRACTICE;
-    const double m = proportional();
+    const double m = _graphics::proportional_scale();
     tween::to(t, score_look::entrance,
               {.scale = 1, .alpha = 1, .delay = 1.4 + d, .ease = ease::bounce_out, .owner = this});
     tween_vars grow{.scale = 1.2, .motion_blur = true, .delay = 2.0 + d, .ease = ease::circ_out, .owner = this};
