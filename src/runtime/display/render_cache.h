@@ -4,6 +4,8 @@
 // (a node with filters or caching on) also while its children stay put. Both
 // go when the content changes. Callers outside the painter never see them.
 
+#include "runtime/display/resample.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -37,6 +39,9 @@ struct turned_image {
     double seen_shape[4] = {}, seen_fraction[2] = {};
     qint64 seen_key = -1;
     std::uint64_t seen_paint = 0;
+    // Where the look last resampled has ink.
+    ink_spans ink;
+    qint64 ink_key = 0;
 };
 
 // The blurred outline behind one glow or shadow, kept for a node whose
