@@ -119,7 +119,7 @@ public:
                 const step_range k = steps_within(w.u, w.step_u, left, right, run);
                 sample_walk s = w;
                 s.advance(k.from);
-                for (std::int64_t i = k.from; i < k.to; ++i, s.advance(1)) lay(out[x + i], s.u, s.v);
+                lay_span(out + x + k.from, k.to - k.from, s);
             }
             w.advance(run);
             x += run;
@@ -128,23 +128,49 @@ public:
 
 private:
     std::uint32_t at(int x, int y) const { return x < 0 || y < 0 || x >= sw_ || y >= sh_ ? 0 : src_[y * stride_ + x]; }
+    static std::uint32_t weight(std::int64_t p) { return std::uint32_t(p >> (fraction_bits - 8)) & 0xFF; }
 
-    void lay(std::uint32_t& out, std::int64_t u, std::int64_t v) const {
-        const int ix = int(u >> fraction_bits), iy = int(v >> fraction_bits);
-        const std::uint32_t fx = std::uint32_t(u >> (fraction_bits - 8)) & 0xFF;
-        const std::uint32_t fy = std::uint32_t(v >> (fraction_bits - 8)) & 0xFF;
-        std::uint32_t tl, tr, bl, br;
-        if (ix >= 0 && iy >= 0 && ix + 1 < sw_ && iy + 1 < sh_) {
-            const std::uint32_t* row = src_ + iy * stride_ + ix;
-            tl = row[0], tr = row[1], bl = row[stride_], br = row[stride_ + 1];
-        } else {
-            tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
+    // `n` samples from `s` on, those whose four pixels all lie inside the
+    // source without a check on each.
+    void lay_span(std::uint32_t* out, std::int64_t n, sample_walk s) const {
+        const step_range across = steps_within(s.u, s.step_u, 0, std::int64_t(sw_ - 1) << fraction_bits, n);
+        const step_range down = steps_within(s.v, s.step_v, 0, std::int64_t(sh_ - 1) << fraction_bits, n);
+        const std::int64_t from = std::max(across.from, down.from);
+        const std::int64_t to = std::max(from, std::min(across.to, down.to));
+        for (std::int64_t i = 0; i < from; ++i) lay_at_edge(out[i], s.u + i * s.step_u, s.v + i * s.step_v);
+        sample_walk inside = s;
+        inside.advance(from);
+        if (coverage_ < 255)
+            lay_inside<true>(out + from, to - from, inside);
+        else
+            lay_inside<false>(out + from, to - from, inside);
+        for (std::int64_t i = to; i < n; ++i) lay_at_edge(out[i], s.u + i * s.step_u, s.v + i * s.step_v);
+    }
+
+    template <bool faded>
+    void lay_inside(std::uint32_t* out, std::int64_t n, sample_walk s) const {
+        for (std::int64_t i = 0; i < n; ++i, s.advance(1)) {
+            const std::uint32_t* row = src_ + std::ptrdiff_t(s.v >> fraction_bits) * stride_ + (s.u >> fraction_bits);
+            const std::uint32_t tl = row[0], tr = row[1], bl = row[stride_], br = row[stride_ + 1];
+            if ((tl | tr | bl | br) == 0) continue;
+            std::uint32_t px = bilinear(tl, tr, bl, br, weight(s.u), weight(s.v));
+            if constexpr (faded) px = byte_mul(px, coverage_);
+            blend(out[i], px);
         }
+    }
+
+    void lay_at_edge(std::uint32_t& out, std::int64_t u, std::int64_t v) const {
+        const int ix = int(u >> fraction_bits), iy = int(v >> fraction_bits);
+        const std::uint32_t tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
         if ((tl | tr | bl | br) == 0) return;
-        std::uint32_t px = bilinear(tl, tr, bl, br, fx, fy);
+        std::uint32_t px = bilinear(tl, tr, bl, br, weight(u), weight(v));
         if (coverage_ < 255) px = byte_mul(px, coverage_);
+        blend(out, px);
+    }
+
+    static void blend(std::uint32_t& out, std::uint32_t px) {
         const std::uint32_t a = px >> 24;
-        if (a == 0 && px == 0) return;
+        if (px == 0) return;
         out = a == 255 ? px : px + byte_mul(out, 255 - a);
     }
 

@@ -1,5 +1,6 @@
-// Resampling a turned look passes over what holds no ink; the pixels it lays
-// must be exactly those of visiting every pixel of the box.
+// Resampling a turned look passes over what holds no ink and reads the
+// pixels well inside the picture without checks; the pixels it lays must be
+// exactly those of sampling every pixel the plain way.
 
 #include "runtime/display/resample.h"
 
@@ -49,11 +50,54 @@ int pixels_changed(const QImage& a, const QImage& b) {
     return n;
 }
 
+// The plain way, the one the resampler must match: every pixel of the clip
+// sampled at its centre, in the same fixed point reckoned from the row's first
+// column, each of the four pixels read with a check, the rows weighed first.
+void resample_every_pixel(QImage& target, const QImage& source, const QTransform& t, double opacity,
+                          const QRect& clip) {
+    constexpr double one = double(std::int64_t(1) << 32);
+    const QTransform inv = t.inverted();
+    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint32_t {
+        return x < 0 || y < 0 || x >= source.width() || y >= source.height() ? 0 : source.pixel(int(x), int(y));
+    };
+    const auto channel = [](std::uint32_t px, int c) { return int((px >> c) & 0xFF); };
+    const std::uint32_t coverage = std::uint32_t(std::lround(opacity * 255));
+    const std::int64_t step_u = std::llround(inv.m11() * one), step_v = std::llround(inv.m12() * one);
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        const double u0 = inv.m11() * 0.5 + inv.m21() * (y + 0.5) + inv.dx() - 0.5;
+        const double v0 = inv.m12() * 0.5 + inv.m22() * (y + 0.5) + inv.dy() - 0.5;
+        for (int x = clip.left(); x <= clip.right(); ++x) {
+            const std::int64_t u = std::llround(u0 * one) + x * step_u, v = std::llround(v0 * one) + x * step_v;
+            const std::int64_t ix = u >> 32, iy = v >> 32;
+            const int fx = int((u >> 24) & 0xFF), fy = int((v >> 24) & 0xFF);
+            const std::uint32_t tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
+            std::uint32_t px = 0;
+            for (int c = 0; c < 32; c += 8) {
+                const int left = (channel(tl, c) * (256 - fy) + channel(bl, c) * fy) >> 8;
+                const int right = (channel(tr, c) * (256 - fy) + channel(br, c) * fy) >> 8;
+                px |= std::uint32_t((left * (256 - fx) + right * fx) >> 8) << c;
+            }
+            const auto scaled = [](std::uint32_t p, std::uint32_t a) {
+                std::uint32_t out = 0;
+                for (int c = 0; c < 32; c += 8) {
+                    const std::uint32_t m = ((p >> c) & 0xFF) * a;
+                    out |= ((m + (m >> 8) + 0x80) >> 8 & 0xFF) << c;
+                }
+                return out;
+            };
+            if (coverage < 255) px = scaled(px, coverage);
+            if (px == 0) continue;
+            const std::uint32_t under = target.pixel(x, y);
+            target.setPixel(x, y, (px >> 24) == 255 ? px : px + scaled(under, 255 - (px >> 24)));
+        }
+    }
+}
+
 struct placing {
     double degrees, scale, x, y;
 };
 
-TEST(Resample, PassingOverEmptyStretchesLaysTheSamePixels) {
+TEST(Resample, PassingOverWhatHoldsNoInkLaysThePlainWaysPixels) {
     const QImage source = bottle_fixture();
     const ink_spans ink = ink_spans::of(source);
     const ink_spans every = ink_spans::whole(source.width(), source.height());
@@ -69,17 +113,19 @@ TEST(Resample, PassingOverEmptyStretchesLaysTheSamePixels) {
             for (const QRect& clip : clips) {
                 const QTransform t = QTransform::fromScale(at.scale, at.scale * 1.1) * QTransform().rotate(at.degrees) *
                                      QTransform::fromTranslate(at.x, at.y);
-                QImage fast = before, full = before;
+                QImage fast = before, full = before, plain = before;
                 resample_onto(fast, source, ink, t, opacity, clip);
                 resample_onto(full, source, every, t, opacity, clip);
+                resample_every_pixel(plain, source, t, opacity, clip);
                 const QString where = QStringLiteral("%1° ×%2 at %3 clip %4")
                                           .arg(at.degrees)
                                           .arg(at.scale)
                                           .arg(opacity)
                                           .arg(clip.width());
-                EXPECT_EQ(pixels_changed(fast, full), 0) << where.toStdString();
+                EXPECT_EQ(pixels_changed(fast, plain), 0) << where.toStdString();
+                EXPECT_EQ(pixels_changed(full, plain), 0) << where.toStdString();
                 if (clip.width() == 160) {
-                    EXPECT_GT(pixels_changed(full, before), 200) << where.toStdString();
+                    EXPECT_GT(pixels_changed(plain, before), 200) << where.toStdString();
                 }
             }
 }
