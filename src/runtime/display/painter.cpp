@@ -46,10 +46,16 @@ bool colours_only_alpha(const color_transform& c) {
 }
 
 paint_counters counters_store;
-// How many subtree images are being drawn right now. A subtree image is kept
-// as it is drawn, so a look inside it is drawn sharp at once rather than
-// stretched until its own scale settles: nothing would draw it again.
+// How many subtree images are being drawn right now, and how many of those
+// while their node zooms. A look inside a subtree image is drawn sharp at
+// once, except in a zooming one: a filtered subtree drawn afresh on every
+// frame of a zoom (its motion blur changing) stretches the looks inside it
+// rather than drawing them sharp at each step, and is drawn again, sharp,
+// once the zoom settles.
 int subtree_renders_open = 0;
+int zooming_renders_open = 0;
+// Looks drawn stretched into subtree images so far.
+int stretched_in_subtrees = 0;
 std::uint64_t stamp_clock = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
@@ -343,7 +349,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
         const bool settled =
-            subtree_renders_open > 0 ||
+            (subtree_renders_open > 0 && zooming_renders_open == 0) ||
             (rc.seen_content_in != paints_so_far && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
@@ -362,6 +368,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
                 if (shared) shared->keep_look(cc);
             }
         } else {
+            if (subtree_renders_open > 0) ++stretched_in_subtrees;
             n.note_change();
         }
     }
@@ -377,16 +384,23 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     double sx = scale_of(m.a, m.b), sy = scale_of(m.c, m.d);
     if (sx <= 0 || sy <= 0) return;
     cached_image& sc = rc.subtree;
-    const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy);
+    const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy) && !rc.subtree_stretched;
     if (!fits) {
-        const bool settled =
-            subtree_renders_open > 0 || (rc.seen_subtree_in != paints_so_far && same_scale(rc.seen_subtree_x, sx) &&
-                                         same_scale(rc.seen_subtree_y, sy));
-        if (!sc.valid() || settled) {
+        const bool steady = rc.seen_subtree_in != paints_so_far && same_scale(rc.seen_subtree_x, sx) &&
+                            same_scale(rc.seen_subtree_y, sy);
+        if (!sc.valid() || steady || subtree_renders_open > 0) {
             struct open_render {
-                open_render() { ++subtree_renders_open; }
-                ~open_render() { --subtree_renders_open; }
-            } const drawing;
+                const bool zooming;
+                explicit open_render(bool z) : zooming(z) {
+                    ++subtree_renders_open;
+                    zooming_renders_open += zooming;
+                }
+                ~open_render() {
+                    --subtree_renders_open;
+                    zooming_renders_open -= zooming;
+                }
+            } const drawing(!steady);
+            const int stretched_before = stretched_in_subtrees;
             const rect ink = subtree_ink(n);
             const int pad = filter_padding(n.filters_, std::max(sx, sy));
             sc = blank_for(ink.empty() ? rect{0, 0, 0, 0} : ink, sx, sy, pad);
@@ -404,6 +418,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
                 ip.end();
                 apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y, &rc.halos);
             }
+            rc.subtree_stretched = stretched_in_subtrees != stretched_before;
             ++counters_store.subtree_renders;
         } else {
             n.note_change();

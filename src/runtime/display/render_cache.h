@@ -57,6 +57,9 @@ public:
     turned_image turned_content, turned_subtree;
     cached_image content;
     cached_image subtree;
+    // Whether a look inside the subtree image was drawn stretched, mid-zoom:
+    // the image is drawn again once the zoom settles.
+    bool subtree_stretched = false;
     // A tinted copy of the content, for the colour transform it was made with.
     QImage tinted;
     std::size_t tint_key = 0;

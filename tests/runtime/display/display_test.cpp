@@ -8,6 +8,8 @@
 #include "runtime/display/stage.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
 
 namespace korvel {
 namespace {
@@ -206,6 +208,39 @@ TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
     EXPECT_EQ(paint_counters_now().subtree_renders, 1);
     EXPECT_EQ(paint_counters_now().content_renders, 1) << "the box inside is drawn again at full size";
     EXPECT_FALSE(view.paint());
+}
+
+// A group whose motion blur changes on every frame of a zoom (a score flying
+// off) is drawn afresh each time; what is inside it is stretched meanwhile,
+// and drawn sharp once, when the zoom stops.
+TEST(Paint, AGroupBlurredAsItZoomsStretchesWhatIsInsideUntilItStops) {
+    application app;
+    auto* group = app.stage().add<node>();
+    box(*group, 0, 0, 50, 50);
+    group->move_to(100, 100);
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    reset_paint_counters();
+    for (int i = 1; i <= 6; ++i) {
+        group->set_scale(1 + 0.05 * i);
+        group->set_filters({motion_blur_filter{.angle = 30, .distance = 2.0 + i}});
+        view.paint();
+    }
+    EXPECT_EQ(paint_counters_now().subtree_renders, 6) << "the changing blur is drawn on every frame";
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "the box inside is stretched meanwhile";
+    group->set_filters({motion_blur_filter{.angle = 30, .distance = 2}});
+    for (int i = 0; i < 4 && view.paint(); ++i) {
+    }
+    EXPECT_FALSE(view.paint());
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "drawn sharp once the zoom stops";
+    const bitmap settled = view.frame(), fresh = render_stage(app.stage(), 480, 800);
+    int most = 0;
+    for (int y = 90; y < 190; ++y)
+        for (int x = 90; x < 190; ++x)
+            for (int c = 0; c < 32; c += 8)
+                most = std::max(
+                    most, std::abs(int((settled.pixel(x, y) >> c) & 0xFF) - int((fresh.pixel(x, y) >> c) & 0xFF)));
+    EXPECT_LE(most, 1) << "it ends as sharp as one drawn anew";
 }
 
 TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {
