@@ -6,6 +6,7 @@
 #include "runtime/display/render_cache.h"
 
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -296,22 +297,65 @@ void apply_filters(QImage& image, const filter_list& filters, double sx, double 
     }
 }
 
+namespace {
+
+// What a colour transform makes of each premultiplied channel value under
+// each alpha, worked out when first met. A tint tween lays one transform on
+// every piece of a look in a frame, so the results are kept until another
+// transform comes; each is stamped with the transform's turn, so that a new
+// one forgets them all at once.
+class tint_memo {
+public:
+    void use(const color_transform& c) {
+        if (turn_ != 0 && same_colours(c, c_)) return;
+        c_ = c;
+        if (++turn_ == last_turn) {
+            for (auto& channel : results_) channel.fill(0);
+            turn_ = 1;
+        }
+    }
+    // `channel` 0, 1, 2 is red, green, blue; `a` is not 0.
+    std::uint32_t operator()(int channel, std::uint32_t a, std::uint32_t value) {
+        std::uint32_t& r = results_[std::size_t(channel)][a << 8 | value];
+        if (r >> 8 != turn_) r = turn_ << 8 | work_out(channel, a, value);
+        return r & 0xFF;
+    }
+
+private:
+    static constexpr std::uint32_t last_turn = 1u << 24;
+    static bool same_colours(const color_transform& p, const color_transform& q) {
+        return p.red_multiplier == q.red_multiplier && p.green_multiplier == q.green_multiplier &&
+               p.blue_multiplier == q.blue_multiplier && p.red_offset == q.red_offset &&
+               p.green_offset == q.green_offset && p.blue_offset == q.blue_offset;
+    }
+    // On straight colour, then premultiplied again with the same alpha.
+    std::uint32_t work_out(int channel, std::uint32_t a, std::uint32_t value) const {
+        const double multiplier[] = {c_.red_multiplier, c_.green_multiplier, c_.blue_multiplier};
+        const double offset[] = {c_.red_offset, c_.green_offset, c_.blue_offset};
+        const double straight = value * 255.0 / a;
+        return std::uint32_t(clamp_byte(straight * multiplier[channel] + offset[channel])) * a / 255;
+    }
+
+    color_transform c_;
+    std::uint32_t turn_ = 0;
+    std::array<std::array<std::uint32_t, 256 * 256>, 3> results_{};
+};
+
+}  // namespace
+
 QImage apply_colors(const QImage& source, const color_transform& c) {
     QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Painting runs on the game's one thread.
+    static tint_memo memo;
+    memo.use(c);
     for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const std::uint32_t px = row[x];
-            const int a = int(px >> 24);
+            const std::uint32_t a = px >> 24;
             if (a == 0) continue;
-            // Work on straight colour, then premultiply again with the same alpha.
-            const double r = ((px >> 16) & 0xFF) * 255.0 / a, g = ((px >> 8) & 0xFF) * 255.0 / a,
-                         b = (px & 0xFF) * 255.0 / a;
-            const int nr = clamp_byte(r * c.red_multiplier + c.red_offset);
-            const int ng = clamp_byte(g * c.green_multiplier + c.green_offset);
-            const int nb = clamp_byte(b * c.blue_multiplier + c.blue_offset);
-            row[x] = (std::uint32_t(a) << 24) | (std::uint32_t(nr * a / 255) << 16) |
-                     (std::uint32_t(ng * a / 255) << 8) | std::uint32_t(nb * a / 255);
+            row[x] = (a << 24) | (memo(0, a, (px >> 16) & 0xFF) << 16) | (memo(1, a, (px >> 8) & 0xFF) << 8) |
+                     memo(2, a, px & 0xFF);
         }
     }
     return out;
