@@ -1,5 +1,7 @@
 #include "runtime/display/painter.h"
 
+#include "runtime/core/application.h"
+
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/render_cache.h"
 #include "runtime/display/stage.h"
@@ -59,6 +61,17 @@ int stretched_in_subtrees = 0;
 std::uint64_t stamp_clock = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
+// The frame being painted. A zoom settles once a look's scale has stood still
+// from one frame to the next: a paint between frames (a timer's change shown
+// at once) has seen no tween move, and a look drawn in several places of one
+// paint has not stood still either. Without a game clock each paint is a frame.
+std::uint64_t frame_painted = 0;
+
+void begin_paint() {
+    ++paints_so_far;
+    frame_painted =
+        application::exists() ? std::uint64_t(application::current().time().frame_count()) + 1 : paints_so_far;
+}
 
 // A turn is resampled by hand; a plain stretch goes through the painter's own fast scaling.
 bool turns(const QTransform& t) { return std::abs(t.m12()) > 1e-9 || std::abs(t.m21()) > 1e-9; }
@@ -293,14 +306,14 @@ rect painter::subtree_ink(const node& n) {
 }
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip) {
-    ++paints_so_far;
+    begin_paint();
     p.save();
     paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
     p.restore();
 }
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas) {
-    ++paints_so_far;
+    begin_paint();
     for (const QRect& area : areas) {
         p.save();
         p.setClipRect(area);
@@ -350,7 +363,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
         // is stretched; once it settles the content is drawn sharp again.
         const bool settled =
             (subtree_renders_open > 0 && zooming_renders_open == 0) ||
-            (rc.seen_content_in != paints_so_far && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
+            (rc.seen_content_in != frame_painted && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.tinted = {};
@@ -374,7 +387,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);
-    rc.seen_content_in = paints_so_far;
+    rc.seen_content_in = frame_painted;
     blit(p, cc, rc.tinted, rc.tint_key, rc.turned_content, m, c, alpha);
 }
 
@@ -386,7 +399,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     cached_image& sc = rc.subtree;
     const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy) && !rc.subtree_stretched;
     if (!fits) {
-        const bool steady = rc.seen_subtree_in != paints_so_far && same_scale(rc.seen_subtree_x, sx) &&
+        const bool steady = rc.seen_subtree_in != frame_painted && same_scale(rc.seen_subtree_x, sx) &&
                             same_scale(rc.seen_subtree_y, sy);
         if (!sc.valid() || steady || subtree_renders_open > 0) {
             struct open_render {
@@ -426,7 +439,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     }
     rc.seen_subtree_x = scale_of(m.a, m.b);
     rc.seen_subtree_y = scale_of(m.c, m.d);
-    rc.seen_subtree_in = paints_so_far;
+    rc.seen_subtree_in = frame_painted;
     if (sc.image.isNull()) return;
     const QRectF device =
         to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));

@@ -66,8 +66,8 @@ public:
     // Device scale seen at the last paint; a cache is remade once the scale stops changing.
     double seen_scale_x = 0, seen_scale_y = 0;
     double seen_subtree_x = 0, seen_subtree_y = 0;
-    // The paint that saw them: a node drawn in several places of one paint
-    // has not stood still yet.
+    // The frame that saw them: a node drawn again within one frame has not
+    // stood still yet.
     std::uint64_t seen_content_in = 0, seen_subtree_in = 0;
     // One per filter of the node, in order.
     std::vector<halo_memo> halos;
