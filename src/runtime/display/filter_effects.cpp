@@ -6,6 +6,9 @@
 #include "runtime/display/render_cache.h"
 
 #include <QPainter>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -219,6 +222,22 @@ void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, 
     image = out;
 }
 
+// Adds a run of bytes to as many 16-bit sums.
+void add_bytes(std::uint16_t* sums, const std::uint8_t* bytes, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        auto* low = reinterpret_cast<__m128i*>(sums + i);
+        auto* high = reinterpret_cast<__m128i*>(sums + i + 8);
+        _mm_storeu_si128(low, _mm_add_epi16(_mm_loadu_si128(low), _mm_unpacklo_epi8(in, zero)));
+        _mm_storeu_si128(high, _mm_add_epi16(_mm_loadu_si128(high), _mm_unpackhi_epi8(in, zero)));
+    }
+#endif
+    for (; i < n; ++i) sums[i] = std::uint16_t(sums[i] + bytes[i]);
+}
+
 void motion_blur(QImage& image, double angle, double distance_px) {
     const int steps = std::clamp(int(distance_px), 2, 64);
     const double rad = angle * M_PI / 180.0;
@@ -236,13 +255,16 @@ void motion_blur(QImage& image, double angle, double distance_px) {
         for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
             const auto* in = image.constScanLine(y - oy) + std::size_t(x0 - ox) * 4;
             std::uint16_t* a = acc.data() + (std::size_t(y) * w + std::size_t(x0)) * 4;
-            for (std::size_t i = 0; i < run; ++i) a[i] = std::uint16_t(a[i] + in[i]);
+            add_bytes(a, in, run);
         }
     }
+    // Every sum's mean, looked up rather than divided for each byte.
+    std::vector<std::uint8_t> mean(std::size_t(steps) * 255 + 1);
+    for (std::size_t v = 0; v < mean.size(); ++v) mean[v] = std::uint8_t(v / std::size_t(steps));
     for (int y = 0; y < h; ++y) {
         auto* row = image.scanLine(y);
         const std::uint16_t* a = acc.data() + std::size_t(y) * w * 4;
-        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = std::uint8_t(a[i] / steps);
+        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = mean[a[i]];
     }
 }
 
