@@ -370,9 +370,12 @@ QImage apply_colors(const QImage& source, const color_transform& c) {
     // Painting runs on the game's one thread.
     static tint_memo memo;
     memo.use(c);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+    const int w = out.width(), h = out.height();
+    const std::ptrdiff_t stride = out.bytesPerLine() / 4;
+    auto* rows = reinterpret_cast<std::uint32_t*>(out.bits());
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = rows + y * stride;
+        for (int x = 0; x < w; ++x) {
             const std::uint32_t px = row[x];
             const std::uint32_t a = px >> 24;
             if (a == 0) continue;
