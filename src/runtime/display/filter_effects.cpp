@@ -6,6 +6,10 @@
 #include "runtime/display/render_cache.h"
 
 #include <QPainter>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -218,6 +222,22 @@ void halo(QImage& image, rgb color, double alpha, double blur_x, double blur_y, 
     image = out;
 }
 
+// Adds a run of bytes to as many 16-bit sums.
+void add_bytes(std::uint16_t* sums, const std::uint8_t* bytes, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        auto* low = reinterpret_cast<__m128i*>(sums + i);
+        auto* high = reinterpret_cast<__m128i*>(sums + i + 8);
+        _mm_storeu_si128(low, _mm_add_epi16(_mm_loadu_si128(low), _mm_unpacklo_epi8(in, zero)));
+        _mm_storeu_si128(high, _mm_add_epi16(_mm_loadu_si128(high), _mm_unpackhi_epi8(in, zero)));
+    }
+#endif
+    for (; i < n; ++i) sums[i] = std::uint16_t(sums[i] + bytes[i]);
+}
+
 void motion_blur(QImage& image, double angle, double distance_px) {
     const int steps = std::clamp(int(distance_px), 2, 64);
     const double rad = angle * M_PI / 180.0;
@@ -235,13 +255,16 @@ void motion_blur(QImage& image, double angle, double distance_px) {
         for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
             const auto* in = image.constScanLine(y - oy) + std::size_t(x0 - ox) * 4;
             std::uint16_t* a = acc.data() + (std::size_t(y) * w + std::size_t(x0)) * 4;
-            for (std::size_t i = 0; i < run; ++i) a[i] = std::uint16_t(a[i] + in[i]);
+            add_bytes(a, in, run);
         }
     }
+    // Every sum's mean, looked up rather than divided for each byte.
+    std::vector<std::uint8_t> mean(std::size_t(steps) * 255 + 1);
+    for (std::size_t v = 0; v < mean.size(); ++v) mean[v] = std::uint8_t(v / std::size_t(steps));
     for (int y = 0; y < h; ++y) {
         auto* row = image.scanLine(y);
         const std::uint16_t* a = acc.data() + std::size_t(y) * w * 4;
-        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = std::uint8_t(a[i] / steps);
+        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = mean[a[i]];
     }
 }
 
@@ -296,22 +319,68 @@ void apply_filters(QImage& image, const filter_list& filters, double sx, double 
     }
 }
 
+namespace {
+
+// What a colour transform makes of each premultiplied channel value under
+// each alpha, worked out when first met. A tint tween lays one transform on
+// every piece of a look in a frame, so the results are kept until another
+// transform comes; each is stamped with the transform's turn, so that a new
+// one forgets them all at once.
+class tint_memo {
+public:
+    void use(const color_transform& c) {
+        if (turn_ != 0 && same_colours(c, c_)) return;
+        c_ = c;
+        if (++turn_ == last_turn) {
+            for (auto& channel : results_) channel.fill(0);
+            turn_ = 1;
+        }
+    }
+    // `channel` 0, 1, 2 is red, green, blue; `a` is not 0.
+    std::uint32_t operator()(int channel, std::uint32_t a, std::uint32_t value) {
+        std::uint32_t& r = results_[std::size_t(channel)][a << 8 | value];
+        if (r >> 8 != turn_) r = turn_ << 8 | work_out(channel, a, value);
+        return r & 0xFF;
+    }
+
+private:
+    static constexpr std::uint32_t last_turn = 1u << 24;
+    static bool same_colours(const color_transform& p, const color_transform& q) {
+        return p.red_multiplier == q.red_multiplier && p.green_multiplier == q.green_multiplier &&
+               p.blue_multiplier == q.blue_multiplier && p.red_offset == q.red_offset &&
+               p.green_offset == q.green_offset && p.blue_offset == q.blue_offset;
+    }
+    // On straight colour, then premultiplied again with the same alpha.
+    std::uint32_t work_out(int channel, std::uint32_t a, std::uint32_t value) const {
+        const double multiplier[] = {c_.red_multiplier, c_.green_multiplier, c_.blue_multiplier};
+        const double offset[] = {c_.red_offset, c_.green_offset, c_.blue_offset};
+        const double straight = value * 255.0 / a;
+        return std::uint32_t(clamp_byte(straight * multiplier[channel] + offset[channel])) * a / 255;
+    }
+
+    color_transform c_;
+    std::uint32_t turn_ = 0;
+    std::array<std::array<std::uint32_t, 256 * 256>, 3> results_{};
+};
+
+}  // namespace
+
 QImage apply_colors(const QImage& source, const color_transform& c) {
     QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+    // Painting runs on the game's one thread.
+    static tint_memo memo;
+    memo.use(c);
+    const int w = out.width(), h = out.height();
+    const std::ptrdiff_t stride = out.bytesPerLine() / 4;
+    auto* rows = reinterpret_cast<std::uint32_t*>(out.bits());
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = rows + y * stride;
+        for (int x = 0; x < w; ++x) {
             const std::uint32_t px = row[x];
-            const int a = int(px >> 24);
+            const std::uint32_t a = px >> 24;
             if (a == 0) continue;
-            // Work on straight colour, then premultiply again with the same alpha.
-            const double r = ((px >> 16) & 0xFF) * 255.0 / a, g = ((px >> 8) & 0xFF) * 255.0 / a,
-                         b = (px & 0xFF) * 255.0 / a;
-            const int nr = clamp_byte(r * c.red_multiplier + c.red_offset);
-            const int ng = clamp_byte(g * c.green_multiplier + c.green_offset);
-            const int nb = clamp_byte(b * c.blue_multiplier + c.blue_offset);
-            row[x] = (std::uint32_t(a) << 24) | (std::uint32_t(nr * a / 255) << 16) |
-                     (std::uint32_t(ng * a / 255) << 8) | std::uint32_t(nb * a / 255);
+            row[x] = (a << 24) | (memo(0, a, (px >> 16) & 0xFF) << 16) | (memo(1, a, (px >> 8) & 0xFF) << 8) |
+                     memo(2, a, px & 0xFF);
         }
     }
     return out;

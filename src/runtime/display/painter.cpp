@@ -1,13 +1,14 @@
 #include "runtime/display/painter.h"
 
+#include "runtime/core/application.h"
+
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/render_cache.h"
 #include "runtime/display/stage.h"
 
+#include "runtime/display/resample.h"
+
 #include <QPainter>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <QRegion>
 #include <QTransform>
 #include <algorithm>
@@ -47,117 +48,42 @@ bool colours_only_alpha(const color_transform& c) {
 }
 
 paint_counters counters_store;
-// How many subtree images are being drawn right now. A subtree image is kept
-// as it is drawn, so a look inside it is drawn sharp at once rather than
-// stretched until its own scale settles: nothing would draw it again.
+// How many subtree images are being drawn right now, and how many of those
+// while their node zooms. A look inside a subtree image is drawn sharp at
+// once, except in a zooming one: a filtered subtree drawn afresh on every
+// frame of a zoom (its motion blur changing) stretches the looks inside it
+// rather than drawing them sharp at each step, and is drawn again, sharp,
+// once the zoom settles.
 int subtree_renders_open = 0;
+int zooming_renders_open = 0;
+// Looks drawn stretched into subtree images so far.
+int stretched_in_subtrees = 0;
 std::uint64_t stamp_clock = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
+// The frame being painted. A zoom settles once a look's scale has stood still
+// from one frame to the next: a paint between frames (a timer's change shown
+// at once) has seen no tween move, and a look drawn in several places of one
+// paint has not stood still either. Without a game clock each paint is a frame.
+std::uint64_t frame_painted = 0;
 
-// Premultiplied pixel arithmetic, two channels at a time.
-std::uint32_t byte_mul(std::uint32_t x, std::uint32_t a) {  // a of 255
-    std::uint32_t rb = (x & 0xFF00FF) * a;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a;
-    ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
-    return rb | ag;
-}
-
-// The four pixels around a sample point weighed by its place among them
-// (fx, fy of 256), one channel to a 16-bit lane.
-std::uint32_t bilinear(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, std::uint32_t fx,
-                       std::uint32_t fy) {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(tr), int(tl)), zero);
-    const __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(br), int(bl)), zero);
-    const __m128i down = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - fy))),
-                                                      _mm_mullo_epi16(bottom, _mm_set1_epi16(short(fy)))),
-                                        8);
-    const short ix = short(256 - fx), x = short(fx);
-    const __m128i across = _mm_mullo_epi16(down, _mm_set_epi16(x, x, x, x, ix, ix, ix, ix));
-    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
-    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
-#else
-    const auto lerp = [](std::uint32_t a, std::uint32_t b, std::uint32_t w) {  // w of 256 towards b
-        const std::uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
-        const std::uint32_t ag = (((a >> 8) & 0xFF00FF) * (256 - w) + ((b >> 8) & 0xFF00FF) * w) & 0xFF00FF00;
-        return rb | ag;
-    };
-    return lerp(lerp(tl, tr, fx), lerp(bl, br, fx), fy);
-#endif
-}
-
-// The range of x (whole device pixels from x0 to x1) over which a + x·d stays
-// within (low, high).
-void narrow(double a, double d, double low, double high, int& x0, int& x1) {
-    if (std::abs(d) < 1e-12) {
-        if (a <= low || a >= high) x1 = x0;
-        return;
-    }
-    double from = (low - a) / d, to = (high - a) / d;
-    if (from > to) std::swap(from, to);
-    x0 = std::max(x0, int(std::floor(from)));
-    x1 = std::min(x1, int(std::ceil(to)) + 1);
-}
-
-// Lays `source` on the premultiplied `target` under the transform `t` (source
-// pixels to target pixels) with bilinear sampling, inside `clip`: what a
-// smooth transformed drawImage gives, in one pass over the covered pixels.
-// Pixels beyond the source count as transparent; a cached image carries a
-// transparent margin, so its edges fade as an antialiased edge would.
-void resample_onto(QImage& target, const QImage& source, const QTransform& t, double opacity, const QRect& clip) {
-    bool invertible = false;
-    const QTransform inv = t.inverted(&invertible);
-    if (!invertible) return;
-    const int sw = source.width(), sh = source.height();
-    const QRect box = t.mapRect(QRectF(0, 0, sw, sh)).toAlignedRect().intersected(clip).intersected(target.rect());
-    if (box.isEmpty()) return;
-    const std::uint32_t coverage = std::uint32_t(std::lround(opacity * 255));
-    const auto* src = reinterpret_cast<const std::uint32_t*>(source.constBits());
-    const std::ptrdiff_t stride = source.bytesPerLine() / 4;
-    const auto at = [&](int x, int y) -> std::uint32_t {
-        return x < 0 || y < 0 || x >= sw || y >= sh ? 0 : src[y * stride + x];
-    };
-    constexpr double one = 65536;
-    const double du = inv.m11(), dv = inv.m12();
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        // Sample points of the row's pixel centres, in source pixels, from the
-        // centre of the top-left source pixel.
-        const double u0 = inv.m11() * 0.5 + inv.m21() * (y + 0.5) + inv.dx() - 0.5;
-        const double v0 = inv.m12() * 0.5 + inv.m22() * (y + 0.5) + inv.dy() - 0.5;
-        int x0 = box.left(), x1 = box.right() + 1;
-        narrow(u0, du, -1, sw, x0, x1);
-        narrow(v0, dv, -1, sh, x0, x1);
-        x0 = std::max(x0, box.left());
-        x1 = std::min(x1, box.right() + 1);
-        if (x1 <= x0) continue;
-        auto* out = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-        std::int64_t u = std::llround((u0 + du * x0) * one), v = std::llround((v0 + dv * x0) * one);
-        const std::int64_t step_u = std::llround(du * one), step_v = std::llround(dv * one);
-        for (int x = x0; x < x1; ++x, u += step_u, v += step_v) {
-            const int ix = int(u >> 16), iy = int(v >> 16);
-            const std::uint32_t fx = std::uint32_t(u >> 8) & 0xFF, fy = std::uint32_t(v >> 8) & 0xFF;
-            std::uint32_t tl, tr, bl, br;
-            if (ix >= 0 && iy >= 0 && ix + 1 < sw && iy + 1 < sh) {
-                const std::uint32_t* row = src + iy * stride + ix;
-                tl = row[0], tr = row[1], bl = row[stride], br = row[stride + 1];
-            } else {
-                tl = at(ix, iy), tr = at(ix + 1, iy), bl = at(ix, iy + 1), br = at(ix + 1, iy + 1);
-            }
-            if ((tl | tr | bl | br) == 0) continue;
-            std::uint32_t px = bilinear(tl, tr, bl, br, fx, fy);
-            if (coverage < 255) px = byte_mul(px, coverage);
-            const std::uint32_t a = px >> 24;
-            if (a == 0 && px == 0) continue;
-            out[x] = a == 255 ? px : px + byte_mul(out[x], 255 - a);
-        }
-    }
+void begin_paint() {
+    ++paints_so_far;
+    frame_painted =
+        application::exists() ? std::uint64_t(application::current().time().frame_count()) + 1 : paints_so_far;
 }
 
 // A turn is resampled by hand; a plain stretch goes through the painter's own fast scaling.
 bool turns(const QTransform& t) { return std::abs(t.m12()) > 1e-9 || std::abs(t.m21()) > 1e-9; }
+
+// Where `source` has ink, measured once for each look.
+const ink_spans& ink_of(turned_image& turned, const QImage& source) {
+    if (turned.ink_key != source.cacheKey()) {
+        turned.ink = ink_spans::of(source);
+        turned.ink_key = source.cacheKey();
+    }
+    return turned.ink;
+}
 
 // The look resampled under `t`, made once the same transform (up to whole
 // pixels of offset) has been seen on two paints in a row; null while it changes.
@@ -183,7 +109,7 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     out.fill(Qt::transparent);
     const QTransform placed = t * QTransform::fromTranslate(-box.x(), -box.y());
     if (turns(t)) {
-        resample_onto(out, source, placed, 1.0, out.rect());
+        resample_onto(out, source, ink_of(turned, source), placed, 1.0, out.rect());
     } else {
         QPainter ip(&out);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -249,7 +175,7 @@ void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key,
         p.setTransform(QTransform());
         QRect clip;
         if (QImage* target = turns(t) ? plain_target(p, clip) : nullptr) {
-            resample_onto(*target, *source, t, opacity, clip);
+            resample_onto(*target, *source, ink_of(turned, *source), t, opacity, clip);
             return;
         }
         p.setTransform(t);
@@ -380,14 +306,14 @@ rect painter::subtree_ink(const node& n) {
 }
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip) {
-    ++paints_so_far;
+    begin_paint();
     p.save();
     paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
     p.restore();
 }
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas) {
-    ++paints_so_far;
+    begin_paint();
     for (const QRect& area : areas) {
         p.save();
         p.setClipRect(area);
@@ -436,8 +362,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
         const bool settled =
-            subtree_renders_open > 0 ||
-            (rc.seen_content_in != paints_so_far && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
+            (subtree_renders_open > 0 && zooming_renders_open == 0) ||
+            (rc.seen_content_in != frame_painted && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.tinted = {};
@@ -455,12 +381,13 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
                 if (shared) shared->keep_look(cc);
             }
         } else {
+            if (subtree_renders_open > 0) ++stretched_in_subtrees;
             n.note_change();
         }
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);
-    rc.seen_content_in = paints_so_far;
+    rc.seen_content_in = frame_painted;
     blit(p, cc, rc.tinted, rc.tint_key, rc.turned_content, m, c, alpha);
 }
 
@@ -470,16 +397,23 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     double sx = scale_of(m.a, m.b), sy = scale_of(m.c, m.d);
     if (sx <= 0 || sy <= 0) return;
     cached_image& sc = rc.subtree;
-    const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy);
+    const bool fits = sc.valid() && same_scale(sc.scale_x, sx) && same_scale(sc.scale_y, sy) && !rc.subtree_stretched;
     if (!fits) {
-        const bool settled =
-            subtree_renders_open > 0 || (rc.seen_subtree_in != paints_so_far && same_scale(rc.seen_subtree_x, sx) &&
-                                         same_scale(rc.seen_subtree_y, sy));
-        if (!sc.valid() || settled) {
+        const bool steady = rc.seen_subtree_in != frame_painted && same_scale(rc.seen_subtree_x, sx) &&
+                            same_scale(rc.seen_subtree_y, sy);
+        if (!sc.valid() || steady || subtree_renders_open > 0) {
             struct open_render {
-                open_render() { ++subtree_renders_open; }
-                ~open_render() { --subtree_renders_open; }
-            } const drawing;
+                const bool zooming;
+                explicit open_render(bool z) : zooming(z) {
+                    ++subtree_renders_open;
+                    zooming_renders_open += zooming;
+                }
+                ~open_render() {
+                    --subtree_renders_open;
+                    zooming_renders_open -= zooming;
+                }
+            } const drawing(!steady);
+            const int stretched_before = stretched_in_subtrees;
             const rect ink = subtree_ink(n);
             const int pad = filter_padding(n.filters_, std::max(sx, sy));
             sc = blank_for(ink.empty() ? rect{0, 0, 0, 0} : ink, sx, sy, pad);
@@ -497,6 +431,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
                 ip.end();
                 apply_filters(sc.image, n.filters_, sc.scale_x, sc.scale_y, &rc.halos);
             }
+            rc.subtree_stretched = stretched_in_subtrees != stretched_before;
             ++counters_store.subtree_renders;
         } else {
             n.note_change();
@@ -504,7 +439,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     }
     rc.seen_subtree_x = scale_of(m.a, m.b);
     rc.seen_subtree_y = scale_of(m.c, m.d);
-    rc.seen_subtree_in = paints_so_far;
+    rc.seen_subtree_in = frame_painted;
     if (sc.image.isNull()) return;
     const QRectF device =
         to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));

@@ -4,6 +4,8 @@
 // (a node with filters or caching on) also while its children stay put. Both
 // go when the content changes. Callers outside the painter never see them.
 
+#include "runtime/display/resample.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -37,6 +39,9 @@ struct turned_image {
     double seen_shape[4] = {}, seen_fraction[2] = {};
     qint64 seen_key = -1;
     std::uint64_t seen_paint = 0;
+    // Where the look last resampled has ink.
+    ink_spans ink;
+    qint64 ink_key = 0;
 };
 
 // The blurred outline behind one glow or shadow, kept for a node whose
@@ -52,14 +57,17 @@ public:
     turned_image turned_content, turned_subtree;
     cached_image content;
     cached_image subtree;
+    // Whether a look inside the subtree image was drawn stretched, mid-zoom:
+    // the image is drawn again once the zoom settles.
+    bool subtree_stretched = false;
     // A tinted copy of the content, for the colour transform it was made with.
     QImage tinted;
     std::size_t tint_key = 0;
     // Device scale seen at the last paint; a cache is remade once the scale stops changing.
     double seen_scale_x = 0, seen_scale_y = 0;
     double seen_subtree_x = 0, seen_subtree_y = 0;
-    // The paint that saw them: a node drawn in several places of one paint
-    // has not stood still yet.
+    // The frame that saw them: a node drawn again within one frame has not
+    // stood still yet.
     std::uint64_t seen_content_in = 0, seen_subtree_in = 0;
     // One per filter of the node, in order.
     std::vector<halo_memo> halos;

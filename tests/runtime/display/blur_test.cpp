@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -63,6 +65,49 @@ TEST(Blur, EveryPixelIsTheMeanUnderTheBoxAtAnyRadiusAndSize) {
         for (int y = 0; y < r.h; ++y)
             for (int x = 0; x < r.w; ++x) differ += blurred.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
         EXPECT_EQ(differ, 0);
+    }
+}
+
+// A motion blur, the plain way: the mean of evenly spaced copies shifted
+// along the motion, pixels beyond the edges counted as transparent.
+QImage reference_motion_blur(const QImage& image, double angle, double distance_px) {
+    const int steps = std::clamp(int(distance_px), 2, 64);
+    const double rad = angle * M_PI / 180.0;
+    const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
+    QImage out = image;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            for (int c = 0; c < 32; c += 8) {
+                int sum = 0;
+                for (int s = 0; s < steps; ++s) {
+                    const double t = double(s) / (steps - 1) - 0.5;
+                    const int sx = x - int(std::lround(dx * t)), sy = y - int(std::lround(dy * t));
+                    if (image.valid(sx, sy)) sum += int((image.pixel(sx, sy) >> c) & 0xFF);
+                }
+                const std::uint32_t px = out.pixel(x, y) & ~(0xFFu << c);
+                out.setPixel(x, y, px | std::uint32_t(sum / steps) << c);
+            }
+    return out;
+}
+
+TEST(Blur, AMotionBlurIsTheMeanOfCopiesShiftedAlongTheMotion) {
+    std::mt19937 dice(11);
+    QImage image(45, 29, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const std::uint32_t a = dice() % 256;
+            const auto part = [&] { return std::uint32_t(a ? dice() % (a + 1) : 0); };
+            reinterpret_cast<std::uint32_t*>(image.scanLine(y))[x] = a << 24 | part() << 16 | part() << 8 | part();
+        }
+    for (const auto& [angle, distance] :
+         {std::pair{0.0, 9.0}, {33.0, 20.4}, {-120.0, 3.0}, {90.0, 70.0}, {200.0, 1.2}}) {
+        QImage blurred = image;
+        apply_filters(blurred, {motion_blur_filter{.angle = angle, .distance = distance}}, 1, 1);
+        const QImage expected = reference_motion_blur(image, angle, distance);
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) wrong += blurred.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << angle << "° over " << distance;
     }
 }
 

@@ -184,8 +184,9 @@ TEST(Damage, OnlyTheChangedPlacesArePaintedAgain) {
 }
 
 // A node zooming is drawn stretched until its scale has stood still for a
-// paint; being drawn in two places of one paint is not standing still.
-TEST(Damage, AScaleSettlesOverPaintsNotOverThePlacesOfOnePaint) {
+// frame; being drawn in two places of one paint, or painted again before the
+// next frame, is not standing still.
+TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
     application app;
     auto* disc = app.stage().add<shape>();
     disc->fill(0xD9401A);
@@ -203,7 +204,10 @@ TEST(Damage, AScaleSettlesOverPaintsNotOverThePlacesOfOnePaint) {
     paint();
     EXPECT_EQ(paint_counters_now().content_renders, 0) << "the first paint at the new scale stretches";
     paint();
-    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the next one draws it sharp, once";
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "so does a paint before the next frame";
+    app.time().advance(frame_ms);
+    paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the next frame draws it sharp, once";
 }
 
 // A shadowed bubble whose label changes inside its opaque disc keeps its

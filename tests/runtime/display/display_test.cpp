@@ -6,8 +6,11 @@
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
+#include "runtime/time/scheduler.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
 
 namespace korvel {
 namespace {
@@ -176,11 +179,15 @@ TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
     view.paint();
     reset_paint_counters();
     for (double sc : {1.1, 1.2, 1.3}) {
+        app.time().advance(frame_ms);
         s->set_scale(sc);
         view.paint();
     }
     EXPECT_EQ(paint_counters_now().content_renders, 0) << "mid-zoom";
     EXPECT_TRUE(app.stage().dirty()) << "a sharp redraw is due";
+    view.paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "a paint before the next frame saw no zoom stop";
+    app.time().advance(frame_ms);
     view.paint();
     EXPECT_EQ(paint_counters_now().content_renders, 1);
 }
@@ -197,15 +204,52 @@ TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
     stage_view view(app.stage(), 480, 800);
     view.paint();
     for (double sc : {0.5, 0.8, 1.0}) {
+        app.time().advance(frame_ms);
         group->set_scale(sc);
         view.paint();
     }
     reset_paint_counters();
-    for (int i = 0; i < 4 && view.paint(); ++i) {
+    for (int i = 0; i < 4 && (app.time().advance(frame_ms), view.paint()); ++i) {
     }
     EXPECT_EQ(paint_counters_now().subtree_renders, 1);
     EXPECT_EQ(paint_counters_now().content_renders, 1) << "the box inside is drawn again at full size";
     EXPECT_FALSE(view.paint());
+}
+
+// A group whose motion blur changes on every frame of a zoom (a score flying
+// off) is drawn afresh each time; what is inside it is stretched meanwhile,
+// and drawn sharp once, when the zoom stops.
+TEST(Paint, AGroupBlurredAsItZoomsStretchesWhatIsInsideUntilItStops) {
+    application app;
+    auto* group = app.stage().add<node>();
+    box(*group, 0, 0, 50, 50);
+    group->move_to(100, 100);
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    reset_paint_counters();
+    for (int i = 1; i <= 6; ++i) {
+        app.time().advance(frame_ms);
+        group->set_scale(1 + 0.05 * i);
+        group->set_filters({motion_blur_filter{.angle = 30, .distance = 2.0 + i}});
+        view.paint();
+        // A timer's change shown between frames proves no stop of the zoom.
+        view.paint(true);
+    }
+    EXPECT_EQ(paint_counters_now().subtree_renders, 6) << "the changing blur is drawn on every frame";
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "the box inside is stretched meanwhile";
+    group->set_filters({motion_blur_filter{.angle = 30, .distance = 2}});
+    for (int i = 0; i < 4 && (app.time().advance(frame_ms), view.paint()); ++i) {
+    }
+    EXPECT_FALSE(view.paint());
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "drawn sharp once the zoom stops";
+    const bitmap settled = view.frame(), fresh = render_stage(app.stage(), 480, 800);
+    int most = 0;
+    for (int y = 90; y < 190; ++y)
+        for (int x = 90; x < 190; ++x)
+            for (int c = 0; c < 32; c += 8)
+                most = std::max(
+                    most, std::abs(int((settled.pixel(x, y) >> c) & 0xFF) - int((fresh.pixel(x, y) >> c) & 0xFF)));
+    EXPECT_LE(most, 1) << "it ends as sharp as one drawn anew";
 }
 
 TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {

@@ -89,7 +89,8 @@ TEST(Speed, BarSceneFrameWithinFifteenFrameCopies) {
     EXPECT_LT(ratio, 15);
 #endif
 
-    // Once nothing moves, nothing is painted.
+    // Once nothing moves, nothing is painted after a frame that settles it.
+    app.time().advance(frame_ms);
     view.paint();
     app.time().advance(1000);
     EXPECT_FALSE(view.paint());
