@@ -11,6 +11,7 @@
 #include "_module_game/_ui/_game_view_words.h"
 #include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
 #include "_module_game/_ui/_interfaz/_errors_on_fly_tab.h"
+#include "_module_game/_ui/_interfaz/_hud_words.h"
 #include "_module_game/_ui/_interfaz/_korvel_title_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_next_ingredient_tab.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
@@ -117,11 +118,11 @@ void _module_game_ui::_init_screen() {
                                  return v->_recipient_properties->_recipient.get();
                              }});
         tab_next_ = hint;
-        hint->move_to(0, _get_converted_pos({._px = QStringLiteral("15%"), ._bound = id::from_T}));
+        hint->move_to(0, _get_converted_pos({._px = hud::tab_band_top, ._bound = id::from_T}));
         hint->on(ON_SHOW_NEXT_INGREDIENT, this, &_module_game_ui::_show_next_ingredient);
         auto* errors = add<_errors_on_fly_tab>();
         tab_errors_ = errors;
-        errors->move_to(0, _get_converted_pos({._px = QStringLiteral("15%"), ._bound = id::from_T}));
+        errors->move_to(0, _get_converted_pos({._px = hud::tab_band_top, ._bound = id::from_T}));
     }
 
     auto made_top = make<_top_slice_bar_ui>();
