@@ -54,6 +54,28 @@ TEST(Driver, TapsTextsAndNamesAndRefusesCoveredTargets) {
     EXPECT_TRUE(d.failed());
 }
 
+// Two shown texts alike, as a bar's handle button and the caption band of the
+// strip it opens: the press goes to the button, wherever the band lies, and
+// when every one is covered the reply says so.
+TEST(Driver, AnEqualTextOnAButtonWinsOverACaption) {
+    driver d({});
+    auto* button = d.app().stage().add<test_button>("Speed rack");
+    button->move_to(100, 100);
+    auto* band = d.app().stage().add<text_field>(text_format{.size = 20});
+    band->set_text("SPEED RACK");
+    band->move_to(100, 300);
+    EXPECT_TRUE(run(d, "tap \"SPEED RACK\"")["ok"].toBool());
+    EXPECT_EQ(button->clicks, 1);
+
+    auto* cover = d.app().stage().add<shape>();
+    cover->fill(0, 0);
+    cover->draw_rect(0, 0, 480, 800);
+    const QJsonObject covered = run(d, "tap \"speed rack\"");
+    EXPECT_FALSE(covered["ok"].toBool());
+    EXPECT_TRUE(covered["error"].toString().contains("all 2 shown texts")) << covered["error"].toString().toStdString();
+    EXPECT_EQ(button->clicks, 1);
+}
+
 TEST(Driver, ExpectWaitsOnTheGameClockAndGivesUp) {
     driver d({});
     object owner;

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace korvel::play {
@@ -205,23 +206,29 @@ void driver::tap(point p) {
     wait(frame_ms);
 }
 
-node* driver::find_target(const script_arg& target) const {
+std::vector<node*> driver::find_targets(const script_arg& target) const {
     stage& s = app_->stage();
-    node* found = nullptr;
+    std::vector<node*> found;
     if (target.what == script_arg::kind::text) {
         each_node(s, [&](node& n) {
             auto* t = dynamic_cast<text_field*>(&n);
-            if (t && shown(t) && t->text().compare(target.value, Qt::CaseInsensitive) == 0) found = t;
+            if (t && shown(t) && t->text().compare(target.value, Qt::CaseInsensitive) == 0) found.push_back(t);
         });
+        std::reverse(found.begin(), found.end());
     } else if (target.what == script_arg::kind::name) {
         each_node(s, [&](node& n) {
-            if (found || !shown(&n)) return;
+            if (!found.empty() || !shown(&n)) return;
             auto* c = dynamic_cast<clip*>(&n);
             if (n.name() == target.value || n.describe() == target.value || (c && c->library_name() == target.value))
-                found = &n;
+                found.push_back(&n);
         });
     }
     return found;
+}
+
+node* driver::find_target(const script_arg& target) const {
+    const std::vector<node*> found = find_targets(target);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::optional<point> driver::resolve(const std::vector<script_arg>& args, std::size_t at, QString* why) {
@@ -236,14 +243,27 @@ std::optional<point> driver::resolve(const std::vector<script_arg>& args, std::s
         *why = QStringLiteral("a target is X Y, \"TEXT\" or @NAME");
         return std::nullopt;
     }
-    node* n = find_target(target);
-    if (!n) {
+    const std::vector<node*> found = find_targets(target);
+    if (found.empty()) {
         *why = QStringLiteral("not found: %1").arg(target.value);
         return std::nullopt;
     }
     stage& s = app_->stage();
-    if (auto p = press_point(*n, s)) return p;
-    *why = QStringLiteral("%1 is covered by %2").arg(target.value, describe_node(s.hit_test(centre_on_stage(*n, s))));
+    // Of several equal texts, a finger aims at the topmost one that a press
+    // reaches and that works a control; a caption on a plain band comes last.
+    std::optional<point> fallback;
+    for (node* n : found) {
+        const auto p = press_point(*n, s);
+        if (!p) continue;
+        if (pressable(*control_of(*n, s))) return p;
+        if (!fallback) fallback = p;
+    }
+    if (fallback) return fallback;
+    const QString covered_by = describe_node(s.hit_test(centre_on_stage(*found.front(), s)));
+    *why = found.size() == 1 ? QStringLiteral("%1 is covered by %2").arg(target.value, covered_by)
+                             : QStringLiteral("all %1 shown texts %2 are covered, the topmost by %3")
+                                   .arg(found.size())
+                                   .arg(target.value, covered_by);
     return std::nullopt;
 }
 

@@ -87,6 +87,8 @@ private:
     void add_pointer_commands();
     void add_report_commands();
     void add_monkey();
+    // Every shown node the target names, topmost first.
+    std::vector<node*> find_targets(const script_arg& target) const;
     node* find_target(const script_arg& target) const;
     QJsonObject monkey(int inputs);
 

@@ -11,10 +11,12 @@
 #include "_module_game/_ui/_game_view_words.h"
 #include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
 #include "_module_game/_ui/_interfaz/_errors_on_fly_tab.h"
+#include "_module_game/_ui/_interfaz/_hud_words.h"
 #include "_module_game/_ui/_interfaz/_korvel_title_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_next_ingredient_tab.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_top_slice_bar_ui.h"
+#include "_module_game/_ui/_menu/_holder_menu_ui.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_tools/_tool_view.h"
 #include "_module_general/_main_setup/_main_setup.h"
@@ -105,6 +107,8 @@ void _module_game_ui::_init_screen() {
         _glasses_menu_request{._items = game_elements_._glasses._items, ._actual_recipient_id = 2});
     recipients->on(ON_RECIPE_SHARE, this, &_module_game_ui::_handle_share_get_image);
     listen_to_areas(true);
+    if (_holder_menu_ui* shelves = ingredients->panel_ingredients())
+        shelves->on_shelf_shown = [this](bool open) { lift_shelves(open); };
 
     if (tabs) {
         handle<_area_recipients_ui> area = recipients;
@@ -117,11 +121,11 @@ void _module_game_ui::_init_screen() {
                                  return v->_recipient_properties->_recipient.get();
                              }});
         tab_next_ = hint;
-        hint->move_to(0, _get_converted_pos({._px = QStringLiteral("15%"), ._bound = id::from_T}));
+        hint->move_to(0, _get_converted_pos({._px = hud::tab_band_top, ._bound = id::from_T}));
         hint->on(ON_SHOW_NEXT_INGREDIENT, this, &_module_game_ui::_show_next_ingredient);
         auto* errors = add<_errors_on_fly_tab>();
         tab_errors_ = errors;
-        errors->move_to(0, _get_converted_pos({._px = QStringLiteral("15%"), ._bound = id::from_T}));
+        errors->move_to(0, _get_converted_pos({._px = hud::tab_band_top, ._bound = id::from_T}));
     }
 
     auto made_top = make<_top_slice_bar_ui>();
@@ -156,6 +160,17 @@ void _module_game_ui::_init_screen() {
 
     _main_sounds::getInstance()._play_background_music(background_music(_game_mode));
     if (_game_mode == id::HEAD2HEAD) _init_h2h();
+}
+
+// An open shelf lies above the glass slots, so that the current glass, grown
+// and risen, neither hides nor takes the presses of the shelf's lower row; it
+// goes back below them when it closes.
+void _module_game_ui::lift_shelves(bool open) {
+    node* shelves = area_ingredients_.get();
+    node* slots = area_recipients_.get();
+    if (!shelves || !slots) return;
+    const int at = child_index(slots);
+    if (open == (child_index(shelves) < at)) set_child_index(shelves, at);
 }
 
 void _module_game_ui::listen_to_areas(bool on) {

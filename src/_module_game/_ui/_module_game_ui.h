@@ -155,6 +155,7 @@ private:
     _message_box_default* open_dialog(const QString& text, const QStringList& labels, const QStringList& ids,
                                       void (_module_game_ui::*answer)(event&));
     void listen_to_areas(bool on);
+    void lift_shelves(bool open);
     void later(double ms, std::function<void()> step);
     void blender_sound(const QString& function);
 

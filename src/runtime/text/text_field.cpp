@@ -6,8 +6,10 @@
 #include "runtime/text/fonts.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -168,6 +170,32 @@ QString text_field::shown_text() const {
     return s;
 }
 
+namespace {
+
+// Where a line's drawn glyphs begin and end, below the line's top.
+struct ink_span {
+    double top = 0, bottom = 0;
+};
+
+ink_span ink_of(const QFont& font, const QString& text, double ascent) {
+    if (text.trimmed().isEmpty()) return {ascent, ascent};
+    const QRectF tight = QFontMetricsF(font).tightBoundingRect(text);
+    return {ascent + tight.top(), ascent + tight.bottom()};
+}
+
+// The top of the next line: a negative leading draws lines closer, but never
+// so close that a mark above a capital (the tilde of an Ñ, an accent on an
+// É) meets the line above.
+double next_line_top(double end_of_previous, double leading, double previous_ink_bottom, const ink_span& ink) {
+    const double wanted = end_of_previous + leading;
+    if (leading >= 0) return wanted;
+    constexpr double clearance = 1;
+    const double clear = previous_ink_bottom + clearance - ink.top;
+    return std::clamp(clear, wanted, end_of_previous);
+}
+
+}  // namespace
+
 void text_field::relayout() {
     ensure_gui();
     auto& d = *layout_;
@@ -178,6 +206,7 @@ void text_field::relayout() {
     const QStringList paragraphs = d.shown.split(QLatin1Char('\n'));
     int start = 0;
     double y = text_gutter;
+    double previous_ink_bottom = 0;
     const int preedit_at = std::clamp(caret_, 0, int(text_.size()));
     for (int p = 0; p < paragraphs.size(); ++p) {
         auto layout = std::make_unique<QTextLayout>(paragraphs[p], base);
@@ -208,7 +237,9 @@ void text_field::relayout() {
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(word_wrap_ ? wrap_width : 1e6);
             const double h = line.ascent() + line.descent();
-            if (!d.lines.empty()) y += format_.leading;
+            const ink_span ink = ink_of(base, paragraphs[p].mid(line.textStart(), line.textLength()), line.ascent());
+            if (!d.lines.empty()) y = next_line_top(y, format_.leading, previous_ink_bottom, ink);
+            previous_ink_bottom = y + ink.bottom;
             line.setPosition(QPointF(text_gutter, y));
             d.lines.push_back({p, index++, y, h});
             d.width = std::max(d.width, line.naturalTextWidth());

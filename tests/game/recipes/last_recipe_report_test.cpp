@@ -103,6 +103,13 @@ TEST(LastRecipeReport, ShowsEveryMarkTheWrongGlassAndTheScore) {
     EXPECT_EQ(report->user_glass_badge()->y(), std::floor(0.05 * h));
     EXPECT_EQ(report->user_steps()->y(), std::floor(0.20 * h));
     EXPECT_LE(report->user_glass_badge()->y() + report->user_glass_badge()->height(), report->user_steps()->y());
+    // The list stands at the section's left edge, which is the paper's; its
+    // marks keep clear of that edge, as the amounts do of the right one.
+    for (const auto* list : {report->user_steps(), report->recipe_steps()}) {
+        const rect drawn = list->bounds_in(report);
+        EXPECT_EQ(list->x(), 0);
+        EXPECT_GE(drawn.x, layout::across(10) + layout::across(5));
+    }
 }
 
 TEST(StepList, IngredientsAreSummedAndPureActionsLeftOut) {

@@ -124,6 +124,25 @@ TEST(RecipeEditor, AnUntouchedRecordingLacksInstructionsAndKeepsItsPlaceholders)
     EXPECT_EQ(f.record._name, "RECIPE NAME") << "the typed texts go into the record at every save";
 }
 
+// The section titles read centred across their grey bars.
+TEST(RecipeEditor, SectionTitlesAreCentredOnTheirBars) {
+    editor_fixture f;
+    f.record._steps = {entry(0, "#_GIN", bar::POUR, 4000)};
+    f.open();
+    int titles = 0;
+    std::function<void(const node&)> look = [&](const node& n) {
+        if (auto* t = dynamic_cast<const text_field*>(&n); t && (t->text() == "STEPS" || t->text() == "INSTRUCTIONS")) {
+            ++titles;
+            EXPECT_EQ(t->format().align, text_align::center) << t->text().toStdString();
+            const rect bar = t->parent()->parent()->bounds_in(nullptr), box = t->bounds_in(nullptr);
+            EXPECT_NEAR(box.x + box.width / 2, bar.x + bar.width / 2, 1.5) << t->text().toStdString();
+        }
+        for (int i = 0; i < n.child_count(); ++i) look(*n.child_at(i));
+    };
+    look(*f.editor);
+    EXPECT_EQ(titles, 2);
+}
+
 TEST(RecipeEditor, EditingKeepsItsOwnNameButNotAnotherRecipesName) {
     editor_fixture f;
     f.record._id = 88;

@@ -94,6 +94,36 @@ TEST_F(BarScreenRules, AShelfTouchClosesTheGlassesMenuAndEveryOtherTouchClosesTh
     EXPECT_FALSE(glasses_menu_shown());
 }
 
+// The current glass grows and rises out of its slot up to a shelf's lower row:
+// while the shelf is open it lies over the glass and takes the presses there,
+// and once it closes the slots lie over the shelves again.
+TEST_F(BarScreenRules, AnOpenShelfLiesOverTheGrownCurrentGlass) {
+    game.practice({1});
+    game.advance(1500);
+    glass_in_slot(2, QStringLiteral("#_HIGHBALL"));
+    _item_recipient_ui* glass = game.slot_view(2);
+    ASSERT_NE(glass, nullptr);
+    const rect grown = glass->btn_recipient()->bounds_in(nullptr);
+    open_liquor_column();
+    game.tap(*ingredient_menus().holder_menues()[1]->ui_items()[0]);
+    game.advance(2500);
+    ASSERT_EQ(open_ingredient_panels(), 2u);
+    const rect shelf = ingredient_menus().holder_menues()[1]->bounds_in(nullptr);
+    ASSERT_LT(grown.y, shelf.bottom()) << "the grown glass reaches into the shelf";
+    const auto within = [](node* n, const node* root) {
+        for (; n; n = n->parent())
+            if (n == root) return true;
+        return false;
+    };
+    const point top_of_glass{grown.x + grown.width / 2, grown.y + 2};
+    EXPECT_TRUE(within(game.app->stage().hit_test(top_of_glass), game.ui()._area_ingredients()));
+
+    dispatch_custom(*game.ui()._area_background(), ON_CLOSE_MENUES);
+    game.advance(1100);
+    EXPECT_EQ(open_ingredient_panels(), 1u);
+    EXPECT_LT(game.ui().child_index(game.ui()._area_ingredients()), game.ui().child_index(game.ui()._area_recipents()));
+}
+
 TEST_F(BarScreenRules, AGlassDropsIntoTheCloseUpOnlyWhenItIsAnotherThanTheLastOneShown) {
     game.practice({1});
     game.advance(1500);

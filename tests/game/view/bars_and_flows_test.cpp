@@ -15,6 +15,7 @@
 #include "_module_general/_ui_componets/_message_box_default.h"
 #include "game/view/game_screen_fixture.h"
 #include "runtime/input/input_events.h"
+#include "runtime/text/text_field.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
@@ -172,6 +173,23 @@ TEST_F(Bars, PastTheLastLevelTheCareerStripNamesTheLastLevel) {
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(shown, last[0][0].to_text().toUpper());
     EXPECT_EQ(_level_info_messageBox::level_name(99), last[0][0].to_text()) << "and so does the level card";
+}
+
+// Every one-line caption of the bottom bar, handle and panel buttons alike, has
+// a box tall enough for its whole line: no descender is cut off.
+TEST_F(Bars, TheBottomBarsCaptionsKeepTheirDescenders) {
+    game.open(id::SHOW_PRACTICE_MODE);
+    settle();
+    std::function<void(const node&)> check = [&](const node& n) {
+        if (!n.visible()) return;
+        if (auto* t = dynamic_cast<const text_field*>(&n); t && !t->multiline() && !t->text().isEmpty()) {
+            EXPECT_GE(t->box_height() + 0.5, t->text_height() + 2 * text_gutter) << t->text().toStdString();
+        }
+        for (int i = 0; i < n.child_count(); ++i) check(*n.child_at(i));
+    };
+    check(*game.ui()._bottom_slice_bar()->_main_bar_elements());
+    for (const auto& b : game.ui()._bottom_slice_bar()->_btns_array)
+        if (b) check(*b);
 }
 
 TEST_F(Bars, TheBottomBarClosesOnItsHandleAndPicksFromTheSpeedRackAfterClosing) {

@@ -136,6 +136,27 @@ TEST_F(menus, LayoutsPlaceIconAndLabelAndSkinsRepaintWithoutRedrawing) {
     EXPECT_TRUE(labelled->inner_background()->colors().identity());
 }
 
+// A glass badge's name runs up its black strip: however long the name and
+// large the screen, its start keeps at least as far from the strip's lower end
+// as its end keeps from the upper one.
+TEST_F(menus, AGlassNameStaysInsideItsStripWithEvenEnds) {
+    for (auto size : {std::pair{480, 800}, std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        start(size.first, size.second);
+        for (const char* name : {"Vaso highball", "Vaso corto doble", "Copa de cóctel", "Rocks"}) {
+            auto* badge = put<_btn_item_icon_ui>(
+                _btn_item_icon_ui::glass_badge(QStringLiteral("#_HIGHBALL"), QString::fromUtf8(name), 100));
+            const rect strip = badge->label_strip()->bounds_in(badge);
+            const text_field& field = *badge->label()->_tf();
+            const double end = field.bounds_in(badge).y + text_gutter;
+            const double start = end + field.text_width();
+            const std::string at = QStringLiteral("%1 at %2").arg(name).arg(size.first).toStdString();
+            EXPECT_GE(end, strip.y) << at;
+            EXPECT_GE(strip.y + strip.height - start, end - strip.y - 0.5) << at;
+            badge->destroy();
+        }
+    }
+}
+
 TEST_F(menus, AColumnSlidesOutFromBehindAndIsReplacedByTheNextRootEntry) {
     auto* h = holder(ingredient_root());
     ASSERT_EQ(h->holder_menues().size(), 1u);

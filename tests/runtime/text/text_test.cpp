@@ -2,6 +2,7 @@
 // Spanish upper-casing and editing.
 
 #include "runtime/core/application.h"
+#include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 #include "runtime/text/casing.h"
 #include "runtime/text/text_field.h"
@@ -69,6 +70,34 @@ TEST_F(TextTest, WrapBreaksAtTheBoxAndLeadingMayBeNegative) {
     EXPECT_GT(f->max_scroll(), 1);
     f->set_scroll(99);
     EXPECT_EQ(f->scroll(), f->max_scroll());
+}
+
+// The errors tab draws its two lines 7 px closer than the font's spacing: in
+// the shipped font an Ñ's tilde would then touch the line above. A clear row
+// of pixels stays between the two lines' glyphs, whatever the size.
+TEST(TextInk, NegativeLeadingNeverLetsAMarkAboveACapitalTouchTheLineAbove) {
+    QTemporaryDir storage;
+    application app{
+        application_options{.app_dir = qEnvironmentVariable("KORVEL_APP_DIR"), .storage_dir = storage.path()}};
+    for (const double size : {20.0, 30.0, 45.0}) {
+        auto* f = app.stage().add<text_field>(text_format{.size = size, .color = 0xFFFFFF, .leading = -7 * size / 20});
+        f->set_multiline(true);
+        f->set_text(QString::fromUtf8("NO SEAS\nTACAÑO. ÁÉ"));
+        f->set_auto_size(auto_size::left);
+        const bitmap shot = render_stage(app.stage(), 480, 800);
+        std::vector<bool> inked;
+        for (int y = 0; y < int(f->box_height()); ++y) {
+            bool any = false;
+            for (int x = 0; x < int(f->box_width()) && !any; ++x) any = (shot.pixel(x, y) & 0xFF) > 0x40;
+            inked.push_back(any);
+        }
+        // Ink, then at least one clear row, then ink again.
+        const auto first_ink = std::find(inked.begin(), inked.end(), true);
+        const auto gap = std::find(first_ink, inked.end(), false);
+        const auto second_ink = std::find(gap, inked.end(), true);
+        EXPECT_NE(second_ink, inked.end()) << "the lines touch at size " << size;
+        f->destroy();
+    }
 }
 
 TEST_F(TextTest, HtmlIsExplicitAndPlainTextIsNeverMarkup) {

@@ -13,6 +13,11 @@ KORVEL_WORD(REVERSE)
 inline const QString center = QStringLiteral("#_center");
 inline const QString left = QStringLiteral("#_left");
 
+// The band across the bar screen in which the hint and errors tabs slide open:
+// its top as a share of the screen height, and its height in design pixels.
+inline const QString tab_band_top = QStringLiteral("15%");
+inline constexpr double tab_band_height = 50;
+
 // Tab states.
 KORVEL_WORD(OPEN)
 KORVEL_WORD(CLOSE)

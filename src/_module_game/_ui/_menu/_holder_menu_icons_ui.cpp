@@ -124,8 +124,11 @@ void _btn_item_icon_ui::lay_out(double w, double h) {
         centre_on(*icon, w / 2 + std::floor(w / 8), h / 2);
         if (label) {
             label->_tf()->set_align(text_align::right);
-            // A long name is set smaller rather than run off the bottom of the strip.
-            const double room = std::min(h - 2 * specs_._border - std::floor(0.1 * h), label->_tf()->box_width() - 4);
+            // A long name is set smaller rather than run off the bottom of the
+            // strip: its start keeps as far from the strip's lower end as its
+            // end keeps from the upper one.
+            const double end_at = std::floor(0.1 * h) + text_gutter;
+            const double room = std::min(h - 2 * end_at, label->_tf()->box_width() - 2 * text_gutter);
             const double length = label->_tf()->text_width();
             if (length > room && length > 0) {
                 const double size = label->_tf()->format().size * room / length;

@@ -72,6 +72,7 @@ void _holder_menu_ui::add_new_menu_panel(_menu_specs menu_specs, const QString& 
         add_child(std::move(made));
         panel->set_mask(m);
         masks_.push_back({panel, m});
+        if (on_shelf_shown) on_shelf_shown(true);
     }
     adding_allowed_ = true;
 }
@@ -143,6 +144,7 @@ void _holder_menu_ui::drop_mask(_menu_panel* panel) {
         if (it->panel.get() != panel) continue;
         if (it->mask) it->mask->destroy();
         masks_.erase(it);
+        if (masks_.empty() && on_shelf_shown) on_shelf_shown(false);
         return;
     }
 }

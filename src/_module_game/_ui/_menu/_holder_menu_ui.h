@@ -16,6 +16,8 @@
 
 #include "_module_game/_ui/_menu/_menu_panel.h"
 
+#include <functional>
+
 namespace korvel {
 
 class shape;
@@ -40,6 +42,8 @@ public:
     const _menu_specs& menu() const { return root_; }
     // The x at which the next icon column goes.
     double next_panel_x() const { return next_x_; }
+    // Told true when a shelf opens and false when the last open one closes.
+    std::function<void(bool)> on_shelf_shown;
     // The mask of an open shelf, or null.
     node* mask_of(const _menu_panel* shelf) const;
 

@@ -4,6 +4,7 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_ui/_interfaz/_hud_words.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
 #include "_module_game/_ui/_tools/_accessory_ui.h"
@@ -220,8 +221,44 @@ void _item_recipient_ui::place_button_row() {
         reach = std::max(0.0, top - (tin->y() - container->y()) / container->scale_y());
     const rect base = _base_recipient->bounds_in(container);
     const double rise = reach + std::floor(button_gap_share * screen_height()) + holder->child_at(0)->height();
+    if (row_meets_tab_band(top - rise)) {
+        stand_buttons_beside_vessel(top - reach);
+        return;
+    }
     for (int i = 0; i < holder->child_count(); ++i) holder->child_at(i)->set_y(-rise);
     holder->move_to(base.x + base.width / 2, top);
+}
+
+double _item_recipient_ui::tab_band_bottom() const {
+    return _get_converted_pos({._px = hud::tab_band_top, ._bound = id::from_T}) +
+           _get_converted_size({._width = 0, ._height = hud::tab_band_height})._height;
+}
+
+bool _item_recipient_ui::row_meets_tab_band(double row_top) const {
+    if (_game_mode != id::PRACTICE && _game_mode != id::CAREER) return false;
+    if (!placed_ || !on_stage() || !accessory(bar::SHAKER_TIN)) return false;
+    return _btn_recipient->local_to_global({0, row_top}).y < tab_band_bottom();
+}
+
+void _item_recipient_ui::stand_buttons_beside_vessel(double top) {
+    _graphics* container = _btn_recipient.get();
+    node* holder = mc_button_holder_.get();
+    // A shaker tin on a tall mixing glass lifts a row above it into the band
+    // where the tabs open: the buttons then stand in a column at the vessel's
+    // right, from the top of the tin down.
+    double right = _base_recipient->bounds_in(container).x + _base_recipient->bounds_in(container).width / 2;
+    if (_recipients_graphics_ui* vessel = _mc_glass_recipient.get()) right = vessel->bounds_in(container).right();
+    if (_accessory_ui* tin = accessory(bar::SHAKER_TIN); tin && container->scale_x() > 0)
+        right = std::max(right, (tin->bounds_in(this).right() - container->x()) / container->scale_x());
+    const double gap = std::floor(button_gap_share * screen_height());
+    top = std::max(top, container->global_to_local({0, tab_band_bottom() + gap}).y);
+    double y = 0;
+    for (int i = 0; i < holder->child_count(); ++i) {
+        node* button = holder->child_at(i);
+        button->move_to(0, y);
+        y += button->height() + gap;
+    }
+    holder->move_to(right + gap, top);
 }
 
 void _item_recipient_ui::_init_click_to_pour_button() {

@@ -25,7 +25,6 @@ const QString base_y = QStringLiteral("5%");
 const QString name_y = QStringLiteral("11%");
 const QString clock_y = QStringLiteral("10%");
 const QString highlight_y = QStringLiteral("-3%");
-const QString close_up_bottom = QStringLiteral("23%");
 constexpr double highlight_scale = 1.4;
 constexpr double active_rise = -10;
 constexpr double drop_in_px = 20;
@@ -220,12 +219,17 @@ void _item_recipient_ui::lay_out_close_up() {
     for (const QString& name : _accesories)
         if (_accessory_ui* a = accessory(name)) place_accessory(*a);
     _update_reg_point({.x = true, .y = true});
+    placed_ = false;
     if (_recipient_properties) build_buttons(*_recipient_properties);
     if (!keep_position_) {
         // By the bottom edge: the button row reaches above the view's origin.
         const rect drawn = bounds_in(this);
         set_y(screen_height() - _get_converted_pos({._px = close_up_bottom, ._bound = id::from_T}) -
               (drawn.y + drawn.height));
+        // Placed, the row can tell whether it reaches into the tabs' band; it
+        // only ever moves down from there, so the bottom edge stays put.
+        placed_ = true;
+        place_button_row();
     }
     _init_animation(_accesories);
 }

@@ -116,6 +116,15 @@ private:
     void place_accessory(_accessory_ui& a);
     void build_buttons(const _recipient_update& u);
     void place_button_row();
+    // Whether a row whose top lies there (in the container) reaches into the
+    // band where the tabs open: only a shaker tin lifts it so high, and a
+    // close-up not yet placed never does.
+    bool row_meets_tab_band(double row_top) const;
+    void stand_buttons_beside_vessel(double top);
+    // The bottom of that band on the stage.
+    double tab_band_bottom() const;
+    // Where the close-up's bottom edge stands above the screen's bottom.
+    static inline const QString close_up_bottom = QStringLiteral("23%");
     void on_vessel_press(event& e);
     void on_vessel_release(event& e);
     void stop_listening_for_release();
@@ -142,6 +151,8 @@ private:
 
     std::vector<own<_graphics>> unit_loaders_;
     bool keep_position_ = false;
+    // The close-up stands where its bottom edge belongs (see row_meets_tab_band).
+    bool placed_ = false;
     bool actions_shown_ = true;
     bool listening_release_ = false;
     bool delivering_ = false;

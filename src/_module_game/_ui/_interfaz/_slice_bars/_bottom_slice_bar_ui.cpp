@@ -7,6 +7,7 @@
 #include "runtime/core/application.h"
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_label_regular.h"
+#include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
 #include "studio/_language.h"
 
@@ -20,6 +21,18 @@ constexpr int speed_rack_slots = 20;
 constexpr double handle_button_h = 40;
 constexpr double panel_button_h = 70;
 constexpr double band_h = 30;
+// A caption's box holds its whole line, descenders included.
+constexpr double caption_size = 14;
+constexpr double caption_box_h = 22;
+
+// A panel button's caption box, tall enough for descenders, reaches up into the
+// middle of the button: its icon stands centred in the room above the caption.
+void centre_icon_above_caption(_button_regular& button) {
+    _label_regular* look = button.idle_label();
+    if (!look || !look->_mc_icon() || !look->_mc_label()) return;
+    _graphics& icon = *look->_mc_icon();
+    icon.set_y(std::floor((look->_mc_label()->y() - icon.height()) / 2));
+}
 
 }  // namespace
 
@@ -83,13 +96,13 @@ _button_regular* _bottom_slice_bar_ui::make_button(const QString& caption, const
     specs._idle._icon = {._symbol = icon};
     // Icon and caption stand side by side on a handle button: the caption takes its own width.
     const bool side_by_side = tmpl == id::ICONTEXT_CENTER;
-    specs._idle._textfield = {._font_size = 14,
+    specs._idle._textfield = {._font_size = caption_size,
                               ._color = 0xFFFFFF,
                               ._align = text_align::center,
                               ._label = caption,
                               ._autosize = side_by_side ? auto_size::left : auto_size::none,
                               ._width = side_by_side ? w * 0.55 : w - 10,
-                              ._height = 16};
+                              ._height = caption_box_h};
     return into->add<_button_regular>(specs);
 }
 
@@ -139,12 +152,14 @@ void _bottom_slice_bar_ui::build_panel_buttons() {
     auto* book = make_button(book_caption, QStringLiteral("mc_ui_icon_recipe_book"), id::CENTER_ICON, half,
                              panel_button_h, _slice_bar());
     _btn_book = book;
+    centre_icon_above_caption(*book);
     book->on(ON_CLICK, this, [this](event&) { _open_recipe_book(); });
     auto* other =
         make_button(other_caption,
                     editor ? QStringLiteral("mc_ui_icon_recipe_book") : QStringLiteral("mc_ui_icon_report_last_recipe"),
                     id::CENTER_ICON, half, panel_button_h, _slice_bar());
     _btn_other = other;
+    centre_icon_above_caption(*other);
     if (editor)
         other->on(ON_CLICK, this, [this](event&) { _open_recipe_editor(); });
     else

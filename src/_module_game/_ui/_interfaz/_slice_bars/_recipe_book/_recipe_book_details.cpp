@@ -128,7 +128,7 @@ void _recipe_book_details::build() {
     for (const auto& s : steps_read_) lines.push_back(step_line::of(s));
     auto* steps = content->add<_report_steps_module>(std::move(lines), bar::INGREDIENTS);
     steps_ = steps;
-    steps->move_to(layout::across(10), y + layout::down(4));
+    steps->move_to(0, y + layout::down(4));
     y = steps->y() + steps->height() + layout::down(GAP);
 
     y = section_title(T(recipe_book_text::INSTRUCTIONS), y);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double FONT_SIZE = 17;
 constexpr double ICON_GAP = 4;
+// A line starts this far inside the list, so that its mark never touches the
+// edge of the panel that holds the list.
+constexpr double LINE_INSET = 10;
 constexpr rgb AMOUNT_COLOR = 0x333333;
 constexpr rgb LEADER_COLOR = 0xCCCCCC;
 
@@ -101,7 +104,7 @@ void _report_steps_module::draw_line(const step_line& line, double y) {
     const double h = layout::down(LINE_HEIGHT);
     const double width = layout::across(LINE_WIDTH);
     const double gap = layout::proportional(ICON_GAP);
-    double x = 0;
+    double x = layout::across(LINE_INSET);
     auto place_icon = [&](const QString& name) -> _graphics* {
         auto* icon = add<_graphics>(name);
         icon->_responsive_size({._proportional = true});

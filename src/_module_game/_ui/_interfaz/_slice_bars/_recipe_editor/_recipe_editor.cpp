@@ -112,14 +112,19 @@ void _recipe_editor::on_added_to_stage() {
 }
 
 double _recipe_editor::section_title(node& parent, const QString& text, double y) {
-    auto* bar = parent.add<_label_regular>(
-        label_specs{._template = id::TEXT_CENTER,
-                    ._bg = {._width = 462, ._height = 25, ._start_color = RULE, ._end_color = RULE},
-                    ._textfield = {._font_size = 18,
-                                   ._color = 0xFFFFFF,
-                                   ._label = text.isEmpty() ? QStringLiteral(" ") : text,
-                                   ._width = 460,
-                                   ._height = 20}});
+    auto* bar =
+        parent.add<_label_regular>(label_specs{._template = id::TEXT_CENTER,
+                                               ._bg = {._width = 462,
+                                                       ._height = 25,
+                                                       ._start_color = RULE,
+                                                       ._end_color = RULE,
+                                                       ._radius = std::vector<double>{0, 0, 0, 0}},
+                                               ._textfield = {._font_size = 18,
+                                                              ._color = 0xFFFFFF,
+                                                              ._align = text_align::center,
+                                                              ._label = text.isEmpty() ? QStringLiteral(" ") : text,
+                                                              ._width = 460,
+                                                              ._height = 20}});
     bar->move_to(0, y);
     return y + bar->height();
 }
