@@ -150,6 +150,8 @@ void _holder_menu_ui::drop_mask(_menu_panel* panel) {
 }
 
 void _holder_menu_ui::on_destroy() {
+    // Whoever listened goes with the bar; nothing is told of the shelves closing here.
+    on_shelf_shown = nullptr;
     for (_menu_panel* panel : stack_) {
         tween::kill_of(panel);
         panel->off_owner(this);
