@@ -324,7 +324,7 @@ painter::measured painter::measure(node& n, const matrix& parent_dev, double par
     const double alpha = parent_alpha * n.alpha_;
     if (n.visible_ && !n.is_mask() && alpha > 0) {
         const matrix m = parent_dev * n.local_matrix();
-        const bool cached = !n.filters_.empty() || n.cache_enabled_;
+        const bool cached = caches_subtree(n);
         const bool unit = cached || n.mask_;
         if (n.has_content()) {
             const rect ink = n.ink_bounds();
@@ -409,9 +409,13 @@ void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const c
     }
     const matrix m = parent_dev * n.local_matrix();
     const color_transform c = parent_colors * n.colors_;
-    if ((!n.filters_.empty() || n.cache_enabled_) && !masking) {
+    if (!masking && caches_subtree(n)) {
         paint_subtree_cached(n, p, m, c, alpha, clip);
         return;
+    }
+    if (n.cache_ && n.cache_->subtree.valid()) {
+        n.cache_->subtree.reset();
+        n.cache_->turned_subtree = {};
     }
     if (n.has_content()) paint_content_cached(n, p, m, c, alpha, clip);
     const unsigned child_flags = flags & as_mask;
@@ -422,11 +426,54 @@ void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const c
     }
 }
 
+// A subtree of one drawn look, without filters, is drawn as that look: an
+// image of the whole would only repeat the look's own.
+bool painter::caches_subtree(const node& n) { return !n.filters_.empty() || (n.cache_enabled_ && looks_in(n, 2) > 1); }
+
+// The looks that painting the subtree draws, counted up to `enough`; a masked
+// or filtered node inside counts as many, since it is composed as a whole.
+int painter::looks_in(const node& n, int enough) {
+    if (!n.visible_ || n.is_mask() || n.alpha_ <= 0) return 0;
+    if (n.mask_ || !n.filters_.empty()) return enough;
+    int found = n.has_content() && !n.ink_bounds().empty() ? 1 : 0;
+    for (const auto& c : n.children_) {
+        if (found >= enough) break;
+        if (c.get() != n.mask_.get()) found += looks_in(*c, enough - found);
+    }
+    return found;
+}
+
+// Draws content that is quicker to draw than to keep straight onto the
+// target, at the whole device pixel where its cached image would lie, so
+// that both give the same pixels. Not under a turn, a mirror or a tint,
+// where the cached image is laid down otherwise.
+bool painter::paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                           const rect& ink) {
+    if (!n.drawn_each_paint() || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || !colours_only_alpha(c)) return false;
+    if (n.cache_) {
+        n.cache_->content.reset();
+        n.cache_->turned_content = {};
+    }
+    const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
+    if (opacity <= 0) return true;
+    // The cached image begins a device pixel before the ink.
+    const double left = m.a * ink.x + m.tx - 1, top = m.d * ink.y + m.ty - 1;
+    p.save();
+    p.setTransform(
+        QTransform(m.a, 0, 0, m.d, m.tx + std::floor(left + 0.5) - left, m.ty + std::floor(top + 0.5) - top));
+    p.setOpacity(opacity);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    n.paint_content(p);
+    p.restore();
+    return true;
+}
+
 void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                    const QRectF& clip) {
     const rect ink = n.ink_bounds();
     if (ink.empty()) return;
     if (!to_qt(m.map(ink)).intersects(clip)) return;
+    if (paint_afresh(n, p, m, c, alpha, ink)) return;
     render_cache& rc = cache_of(n);
     double sx = scale_of(m.a, m.b), sy = scale_of(m.c, m.d);
     if (sx <= 0 || sy <= 0) return;

@@ -66,6 +66,10 @@ private:
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
     static void paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                            double parent_alpha, const QRectF& clip, unsigned flags);
+    static bool caches_subtree(const node& n);
+    static int looks_in(const node& n, int enough);
+    static bool paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                             const rect& ink);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
     static void paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,

@@ -20,6 +20,15 @@ shape* box(node& parent, double x, double y, double w, double h, rgb color = 0xF
     return s;
 }
 
+// A look that keeps a cached image, unlike a plain rectangle.
+shape* disc(node& parent, double x, double y, double r, rgb color = 0xFF0000) {
+    auto* s = parent.add<shape>();
+    s->fill(color);
+    s->draw_circle(r, r, r);
+    s->move_to(x, y);
+    return s;
+}
+
 std::uint32_t rgb_of(std::uint32_t argb) { return argb & 0xFFFFFF; }
 
 TEST(HitTest, TopmostDrawnThingTakesThePress) {
@@ -132,9 +141,9 @@ TEST(Measure, StrokesAreLeftOut) {
 
 TEST(Paint, CacheIsKeptOnMoveTurnFadeAndDroppedOnContentChange) {
     application app;
-    shape* s = box(app.stage(), 10, 10, 50, 50);
+    shape* s = disc(app.stage(), 10, 10, 25);
     auto* parent_with_glow = app.stage().add<node>();
-    box(*parent_with_glow, 200, 200, 40, 40, 0x00FF00);
+    disc(*parent_with_glow, 200, 200, 20, 0x00FF00);
     parent_with_glow->set_filters({glow_filter{}});
     stage_view view(app.stage(), 480, 800);
     reset_paint_counters();
@@ -151,7 +160,7 @@ TEST(Paint, CacheIsKeptOnMoveTurnFadeAndDroppedOnContentChange) {
     EXPECT_EQ(paint_counters_now().content_renders, first.content_renders);
     EXPECT_EQ(paint_counters_now().subtree_renders, first.subtree_renders);
 
-    s->draw_rect(0, 0, 5, 5);
+    s->draw_circle(5, 5, 5);
     parent_with_glow->child_at(0)->set_x(0);  // a child moves inside the glow
     ASSERT_TRUE(view.paint());
     EXPECT_EQ(paint_counters_now().content_renders, first.content_renders + 1);
@@ -171,7 +180,7 @@ TEST(Paint, StillSceneDrawsNothing) {
 
 TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
     application app;
-    shape* s = box(app.stage(), 10, 10, 50, 50);
+    shape* s = disc(app.stage(), 10, 10, 25);
     stage_view view(app.stage(), 480, 800);
     view.paint();
     reset_paint_counters();
@@ -191,7 +200,8 @@ TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
 TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
     application app;
     auto* group = app.stage().add<node>();
-    box(*group, 0, 0, 50, 50);
+    disc(*group, 0, 0, 25);
+    box(*group, 0, 60, 50, 10);
     group->set_cache_enabled(true);
     group->set_scale(0.3);
     stage_view view(app.stage(), 480, 800);
@@ -204,8 +214,52 @@ TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
     for (int i = 0; i < 4 && view.paint(); ++i) {
     }
     EXPECT_EQ(paint_counters_now().subtree_renders, 1);
-    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the box inside is drawn again at full size";
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the disc inside is drawn again at full size";
     EXPECT_FALSE(view.paint());
+}
+
+// Flat and graded rectangles, square or round, are drawn afresh at each paint
+// and keep no image, giving the pixels their cached image would give; so does
+// a cached group of one look, which is drawn as that look.
+TEST(Paint, RectanglesAndGroupsOfOneLookKeepNoImageAndLookTheSame) {
+    const auto scene = [](bool plain) {
+        application app;
+        const gradient_fill fade{.stops = {{0, 0x203040, 0.9}, {1, 0xF0C080, 0.4}}, .from = {0, 0}, .to = {0, 70}};
+        for (int i = 0; i < 3; ++i) {
+            auto* s = app.stage().add<shape>();
+            s->fill(fade);
+            if (i < 2)
+                s->draw_rect(0, 0, 120.4, 70.2);
+            else
+                s->draw_round_rect(0, 0, 120.4, 70.2, 12);
+            // A line with no pen draws nothing, but keeps the shape's image.
+            if (!plain) s->draw_line(2, 2, 3, 3);
+            s->move_to(10.3 + 150 * i, 20.6);
+            s->set_alpha(i == 1 ? 0.6 : 1);
+        }
+        auto* group = app.stage().add<node>();
+        disc(*group, 30.5, 200.25, 40, 0x3366CC);
+        // A second look, below the part compared, makes the group keep an image.
+        if (!plain) disc(*group, 400, 700, 10);
+        group->set_cache_enabled(true);
+        stage_view view(app.stage(), 480, 800);
+        reset_paint_counters();
+        view.paint();
+        return std::pair{view.frame(), paint_counters_now()};
+    };
+    const auto [fresh, fresh_counts] = scene(true);
+    const auto [cached, cached_counts] = scene(false);
+    EXPECT_EQ(fresh_counts.content_renders, 1) << "the disc alone";
+    EXPECT_EQ(fresh_counts.subtree_renders, 0);
+    EXPECT_EQ(cached_counts.content_renders, 5);
+    EXPECT_EQ(cached_counts.subtree_renders, 1);
+    int worst = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 480; ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(int((fresh.pixel(x, y) >> shift) & 0xFF) -
+                                                 int((cached.pixel(x, y) >> shift) & 0xFF)));
+    EXPECT_LE(worst, 1);
 }
 
 TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {
