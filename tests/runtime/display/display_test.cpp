@@ -3,6 +3,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/display/paint_stats.h"
+#include "runtime/display/picture.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
@@ -240,7 +241,7 @@ TEST(Paint, RectanglesAndGroupsOfOneLookKeepNoImageAndLookTheSame) {
         auto* group = app.stage().add<node>();
         disc(*group, 30.5, 200.25, 40, 0x3366CC);
         // A second look, below the part compared, makes the group keep an image.
-        if (!plain) disc(*group, 400, 700, 10);
+        if (!plain) disc(*group, 400, 300, 10);
         group->set_cache_enabled(true);
         stage_view view(app.stage(), 480, 800);
         reset_paint_counters();
@@ -260,6 +261,67 @@ TEST(Paint, RectanglesAndGroupsOfOneLookKeepNoImageAndLookTheSame) {
                 worst = std::max(worst, std::abs(int((fresh.pixel(x, y) >> shift) & 0xFF) -
                                                  int((cached.pixel(x, y) >> shift) & 0xFF)));
     EXPECT_LE(worst, 1);
+}
+
+// A picture inside a cached group is drawn from its pixels into the group's
+// image and keeps no image of its own.
+TEST(Paint, APictureInsideACachedGroupKeepsNoImageOfItsOwn) {
+    application app;
+    auto source = make<node>();
+    disc(*source, 0, 0, 20, 0x00FF00);
+    auto* group = app.stage().add<node>();
+    group->add<picture>(draw_to_bitmap(*source, 2))->move_to(10, 10);
+    disc(*group, 100, 10, 20);
+    group->set_cache_enabled(true);
+    stage_view view(app.stage(), 480, 800);
+    reset_paint_counters();
+    view.paint();
+    EXPECT_EQ(paint_counters_now().subtree_renders, 1);
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the disc alone";
+    EXPECT_EQ(rgb_of(view.frame().pixel(30, 30)), 0x00FF00u);
+}
+
+// A node taken off the stage, or moved farther than a window's size outside
+// it, lets go of its image and draws it afresh when it comes back; one just
+// outside the window keeps it.
+TEST(Paint, ANodeOffTheStageOrFarOutsideTheWindowLetsGoOfItsImage) {
+    application app;
+    shape* s = disc(app.stage(), 10, 10, 25);
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    reset_paint_counters();
+    const auto renders_after_trip = [&](double x) {
+        s->set_x(x);
+        view.paint();
+        s->set_x(10);
+        view.paint();
+        return paint_counters_now().content_renders;
+    };
+    EXPECT_EQ(renders_after_trip(600), 0);
+    EXPECT_EQ(renders_after_trip(5000), 1);
+
+    own<node> taken = app.stage().remove_child(s);
+    app.stage().add_child(std::move(taken));
+    view.paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 2);
+}
+
+// A cached group covering most of the window is drawn in pieces, each from
+// its own cache, and keeps no image of its whole unless it fades as one.
+TEST(Paint, AGroupCoveringMostOfTheWindowKeepsNoImageOfItsWholeUnlessItFades) {
+    application app;
+    auto* group = app.stage().add<node>();
+    disc(*group, 0, 0, 20);
+    disc(*group, 440, 760, 20);
+    group->set_cache_enabled(true);
+    stage_view view(app.stage(), 480, 800);
+    reset_paint_counters();
+    view.paint();
+    EXPECT_EQ(paint_counters_now().subtree_renders, 0);
+    EXPECT_EQ(paint_counters_now().content_renders, 2);
+    group->set_alpha(0.5);
+    view.paint();
+    EXPECT_EQ(paint_counters_now().subtree_renders, 1);
 }
 
 TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {
