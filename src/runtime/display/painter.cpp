@@ -19,10 +19,10 @@ namespace {
 // Largest side of a cached image, in device pixels: a node blown up far beyond
 // the screen is drawn from a cache at the largest size instead of exhausting memory.
 constexpr double max_cache_side = 4096;
-// Nodes within this share of the window's size around it keep their cached
+// Nodes within this many times the window's size around it keep their cached
 // images, so that a list flicked to and fro does not draw its rows afresh at
 // every turn; those farther out let them go.
-constexpr double kept_margin = 1.0;
+constexpr double kept_margin = 2.0;
 // Relative change of device scale under which a cache is reused as it is.
 constexpr double scale_tolerance = 1e-3;
 

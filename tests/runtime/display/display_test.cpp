@@ -281,7 +281,7 @@ TEST(Paint, APictureInsideACachedGroupKeepsNoImageOfItsOwn) {
     EXPECT_EQ(rgb_of(view.frame().pixel(30, 30)), 0x00FF00u);
 }
 
-// A node taken off the stage, or moved farther than a window's size outside
+// A node taken off the stage, or moved farther than twice the window's size outside
 // it, lets go of its image and draws it afresh when it comes back; one just
 // outside the window keeps it.
 TEST(Paint, ANodeOffTheStageOrFarOutsideTheWindowLetsGoOfItsImage) {
