@@ -10,10 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace korvel {
 namespace {
 application* alive = nullptr;
+// Blocks at least this large (pictures, whole-screen looks) are mapped on
+// their own; smaller ones, such as the looks of list rows, stay on the heap.
+constexpr int large_block_bytes = 1024 * 1024;
 
 // The game's folder: the options', else KORVEL_APP_DIR, else the executable's.
 QString application_folder(const QString& given) {
@@ -29,6 +35,12 @@ QString application_folder(const QString& given) {
 application::application(application_options options) : options_(std::move(options)), random_(options_.seed) {
     if (alive) throw std::logic_error("only one application may exist at a time");
     alive = this;
+#if defined(__GLIBC__)
+    // The heap's own threshold moves up after the first large frees, and the
+    // heap then keeps what every screen once used; a fixed one hands each
+    // large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, large_block_bytes);
+#endif
     options_.app_dir = application_folder(options_.app_dir);
     // The storage: the options', else KORVEL_STORAGE_DIR (a second player on one machine), else the game's folder.
     if (options_.storage_dir.isEmpty()) {

@@ -211,6 +211,8 @@ void node::notify_stage(bool added) {
         on_added_to_stage();
         if (self) dispatch(display_events::ADDED_TO_STAGE);
     } else {
+        // Off the stage nothing is painted; a node that comes back draws its look afresh.
+        cache_.reset();
         on_removed_from_stage();
         if (self) dispatch(display_events::REMOVED_FROM_STAGE);
     }

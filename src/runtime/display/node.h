@@ -183,6 +183,13 @@ protected:
     // that the node's content covers wholly opaque, when that is all the
     // content draws. A mask of that form is painted mostly as a clip.
     virtual std::optional<solid_box> solid_rect() const { return std::nullopt; }
+    // Whether the content is so quick to draw (flat or graded rectangles) that
+    // it is drawn afresh at each paint and keeps no cached image of its own.
+    virtual bool drawn_each_paint() const { return false; }
+    // Whether the content is drawn from pixels already in memory (a decoded
+    // picture file), so that inside a cached group's image it needs no cached
+    // image of its own.
+    virtual bool drawn_from_memory() const { return false; }
     // Called on the whole subtree when it reaches or leaves the stage, before the events.
     virtual void on_added_to_stage() {}
     virtual void on_removed_from_stage() {}

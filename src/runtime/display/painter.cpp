@@ -20,6 +20,10 @@ namespace {
 // Largest side of a cached image, in device pixels: a node blown up far beyond
 // the screen is drawn from a cache at the largest size instead of exhausting memory.
 constexpr double max_cache_side = 4096;
+// Nodes within this many times the window's size around it keep their cached
+// images, so that a list flicked to and fro does not draw its rows afresh at
+// every turn; those farther out let them go.
+constexpr double kept_margin = 2.0;
 // Relative change of device scale under which a cache is reused as it is.
 constexpr double scale_tolerance = 1e-3;
 
@@ -46,6 +50,12 @@ bool colours_only_alpha(const color_transform& c) {
     return c.red_multiplier == 1 && c.green_multiplier == 1 && c.blue_multiplier == 1 && c.red_offset == 0 &&
            c.green_offset == 0 && c.blue_offset == 0;
 }
+
+// A group with caching on that covers more than this share of the window is
+// drawn piece by piece (a slide-in bar with a list that scrolls inside it).
+constexpr double big_group_share = 0.5;
+// Device pixels of the target of the paint under way.
+double window_pixels = 0;
 
 paint_counters counters_store;
 // How many subtree images are being drawn right now, and how many of those
@@ -184,6 +194,22 @@ void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key,
     }
 }
 
+void note_window(QPainter& p) {
+    if (const QPaintDevice* d = p.device()) window_pixels = double(d->width()) * d->height();
+}
+
+// The transform `m` moved by less than a pixel so that a cached image of
+// `ink` under it, which begins a device pixel before the ink, would begin on a
+// whole device pixel, as a cached image is laid; unchanged under a turn or a mirror.
+matrix on_whole_pixels(const matrix& m, const rect& ink) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || ink.empty()) return m;
+    const double left = m.a * ink.x + m.tx - 1, top = m.d * ink.y + m.ty - 1;
+    matrix out = m;
+    out.tx += std::floor(left + 0.5) - left;
+    out.ty += std::floor(top + 0.5) - top;
+    return out;
+}
+
 // An image covering `area` (node units) at the given device scale, capped in size.
 cached_image blank_for(const rect& area, double& sx, double& sy, int padding) {
     cached_image out;
@@ -237,29 +263,35 @@ bool painter::mask_touched(const node& masked, std::uint64_t since) {
     return false;
 }
 
-void painter::collect_damage(node& root, const matrix& parent_to_device, std::uint64_t since,
+void painter::collect_damage(node& root, const matrix& parent_to_device, const QRectF& window, std::uint64_t since,
                              std::vector<QRectF>& damage) {
-    measure(root, parent_to_device, 1.0, since, false, damage);
+    const double dx = window.width() * kept_margin, dy = window.height() * kept_margin;
+    damage_walk walk{since, window.adjusted(-dx, -dy, dx, dy), damage};
+    window_pixels = window.width() * window.height();
+    measure(root, parent_to_device, 1.0, false, walk);
 }
 
-painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, std::uint64_t since,
-                                   bool in_unit, std::vector<QRectF>& damage) {
+painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
+                                   damage_walk& walk) {
+    const std::uint64_t since = walk.since;
     bool changed = n.changed_at_ > since;
     bool inner = false;
     QRectF area;
     const double alpha = parent_alpha * n.alpha_;
     if (n.visible_ && !n.is_mask() && alpha > 0) {
         const matrix m = parent_dev * n.local_matrix();
-        const bool cached = !n.filters_.empty() || n.cache_enabled_;
+        const group_drawing drawing = drawing_of(n, m, alpha);
+        const bool cached = drawing == group_drawing::whole;
         const bool unit = cached || n.mask_;
+        const matrix placed = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(n)) : m;
         if (n.has_content()) {
             const rect ink = n.ink_bounds();
-            if (!ink.empty()) area = to_qt(m.map(ink));
-            if (n.cache_) area = join(area, image_area(m, n.cache_->content));
+            if (!ink.empty()) area = to_qt(placed.map(ink));
+            if (n.cache_) area = join(area, image_area(placed, n.cache_->content));
         }
         for (const auto& c : n.children_) {
             if (c.get() == n.mask_.get()) continue;
-            const measured inside = measure(*c, m, alpha, since, in_unit || unit, damage);
+            const measured inside = measure(*c, placed, alpha, in_unit || unit, walk);
             area = join(area, inside.area);
             inner = inner || inside.changed;
         }
@@ -275,8 +307,9 @@ painter::measured painter::measure(node& n, const matrix& parent_dev, double par
     const QRectF before = QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
     if (changed && !in_unit) {
         const QRectF both = join(before, area);
-        if (!both.isEmpty()) damage.push_back(both);
+        if (!both.isEmpty()) walk.damage.push_back(both);
     }
+    if (n.cache_ && !area.isEmpty() && !area.intersects(walk.kept)) n.cache_.reset();
     if (area.isEmpty()) {
         std::fill(n.drawn_, n.drawn_ + 4, 0.0);
     } else {
@@ -307,6 +340,7 @@ rect painter::subtree_ink(const node& n) {
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip) {
     begin_paint();
+    note_window(p);
     p.save();
     paint_node(root, p, parent_to_device, {}, 1.0, clip, none);
     p.restore();
@@ -314,6 +348,7 @@ void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, con
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas) {
     begin_paint();
+    note_window(p);
     for (const QRect& area : areas) {
         p.save();
         p.setClipRect(area);
@@ -335,17 +370,74 @@ void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const c
     }
     const matrix m = parent_dev * n.local_matrix();
     const color_transform c = parent_colors * n.colors_;
-    if ((!n.filters_.empty() || n.cache_enabled_) && !masking) {
+    const group_drawing drawing = masking ? group_drawing::plain : drawing_of(n, m, alpha);
+    if (drawing == group_drawing::whole) {
         paint_subtree_cached(n, p, m, c, alpha, clip);
         return;
     }
-    if (n.has_content()) paint_content_cached(n, p, m, c, alpha, clip);
+    if (n.cache_ && n.cache_->subtree.valid()) {
+        n.cache_->subtree.reset();
+        n.cache_->turned_subtree = {};
+    }
+    const matrix placed = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(n)) : m;
+    if (n.has_content()) paint_content_cached(n, p, placed, c, alpha, clip);
     const unsigned child_flags = flags & as_mask;
     for (std::size_t i = 0; i < n.children_.size(); ++i) {
         node& child = *n.children_[i];
         if (&child == n.mask_.get()) continue;
-        paint_node(child, p, m, c, alpha, clip, child_flags);
+        paint_node(child, p, placed, c, alpha, clip, child_flags);
     }
+}
+
+// How a node's subtree is drawn: through an image of the whole always with
+// filters; with caching on, unless the subtree draws one look, which the image
+// would only repeat (drawn as that look), or covers much of the window
+// unfaded, where the image costs more memory than drawing its pieces, each
+// from its own cache, costs time (drawn in pieces where the image would lie).
+painter::group_drawing painter::drawing_of(const node& n, const matrix& m, double alpha) {
+    if (!n.filters_.empty()) return group_drawing::whole;
+    if (!n.cache_enabled_ || looks_in(n, 2) < 2) return group_drawing::plain;
+    if (alpha < 1) return group_drawing::whole;
+    const QRectF area = to_qt(m.map(subtree_ink(n)));
+    return area.width() * area.height() > big_group_share * window_pixels ? group_drawing::in_pieces
+                                                                          : group_drawing::whole;
+}
+
+// The looks that painting the subtree draws, counted up to `enough`; a masked
+// or filtered node inside counts as many, since it is composed as a whole.
+int painter::looks_in(const node& n, int enough) {
+    if (!n.visible_ || n.is_mask() || n.alpha_ <= 0) return 0;
+    if (n.mask_ || !n.filters_.empty()) return enough;
+    int found = n.has_content() && !n.ink_bounds().empty() ? 1 : 0;
+    for (const auto& c : n.children_) {
+        if (found >= enough) break;
+        if (c.get() != n.mask_.get()) found += looks_in(*c, enough - found);
+    }
+    return found;
+}
+
+// Draws content that is quicker to draw than to keep (flat rectangles, and
+// pictures inside a cached group's image) straight onto the target, at the
+// whole device pixel where its cached image would lie, so that both give the
+// same pixels. Not under a turn, a mirror or a tint, where the cached image is
+// laid down otherwise.
+bool painter::paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                           const rect& ink) {
+    const bool afresh = n.drawn_each_paint() || (subtree_renders_open > 0 && n.drawn_from_memory());
+    if (!afresh || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || !colours_only_alpha(c)) return false;
+    if (n.cache_) {
+        n.cache_->content.reset();
+        n.cache_->turned_content = {};
+    }
+    const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
+    if (opacity <= 0) return true;
+    p.save();
+    p.setTransform(to_qt(on_whole_pixels(m, ink)));
+    p.setOpacity(opacity);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    n.paint_content(p);
+    p.restore();
+    return true;
 }
 
 void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
@@ -353,6 +445,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     const rect ink = n.ink_bounds();
     if (ink.empty()) return;
     if (!to_qt(m.map(ink)).intersects(clip)) return;
+    if (paint_afresh(n, p, m, c, alpha, ink)) return;
     render_cache& rc = cache_of(n);
     double sx = scale_of(m.a, m.b), sy = scale_of(m.c, m.d);
     if (sx <= 0 || sy <= 0) return;

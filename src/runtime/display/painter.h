@@ -50,8 +50,9 @@ public:
     // device rectangle that it and its subtree cover. Adds to `damage` the old
     // and the new rectangle of each node stamped after `since`; a change inside
     // a filtered, cached or masked subtree, or to its mask, counts for the
-    // whole of it.
-    static void collect_damage(node& root, const matrix& parent_to_device, std::uint64_t since,
+    // whole of it. A node that lies far outside `window` (device pixels) lets
+    // go of its cached images.
+    static void collect_damage(node& root, const matrix& parent_to_device, const QRectF& window, std::uint64_t since,
                                std::vector<QRectF>& damage);
 
 private:
@@ -59,13 +60,23 @@ private:
         QRectF area;
         bool changed = false;
     };
-    static measured measure(node& n, const matrix& parent_dev, double parent_alpha, std::uint64_t since, bool in_unit,
-                            std::vector<QRectF>& damage);
+    // What one walk of collect_damage() carries down the tree.
+    struct damage_walk {
+        std::uint64_t since = 0;
+        QRectF kept;  // device pixels within which nodes keep their cached images
+        std::vector<QRectF>& damage;
+    };
+    static measured measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit, damage_walk& walk);
     static bool touched_since(const node& n, std::uint64_t since);
     static bool mask_touched(const node& masked, std::uint64_t since);
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
     static void paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                            double parent_alpha, const QRectF& clip, unsigned flags);
+    enum class group_drawing { plain, whole, in_pieces };
+    static group_drawing drawing_of(const node& n, const matrix& m, double alpha);
+    static int looks_in(const node& n, int enough);
+    static bool paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
+                             const rect& ink);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
     static void paint_subtree_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,

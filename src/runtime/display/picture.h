@@ -61,6 +61,7 @@ public:
 protected:
     void paint_content(QPainter& painter) override;
     bool has_content() const override { return loaded(); }
+    bool drawn_from_memory() const override { return true; }
 
 private:
     QString path_;

@@ -7,6 +7,7 @@
 #include <QPainterPathStroker>
 #include <QPen>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -68,6 +69,7 @@ struct shape_data {
         double thickness = -1;
         // Set when the item is a rectangle whose corners share one radius.
         std::optional<solid_box> box;
+        bool rectangle = false;  // square or round-cornered
     };
     std::vector<item> items;
     paint_style fill;
@@ -75,6 +77,12 @@ struct shape_data {
     double thickness = -1;
     bool open_path = false;  // the last item is a free path still being drawn
 };
+
+namespace {
+bool outlined(const shape_data::item& it) {
+    return it.thickness >= 0 && !std::holds_alternative<std::monostate>(it.line);
+}
+}  // namespace
 
 shape::shape() : d_(std::make_unique<shape_data>()) {}
 shape::~shape() = default;
@@ -121,6 +129,7 @@ void shape::begin_item() {
 void shape::draw_rect(double x, double y, double w, double h) {
     begin_item();
     d_->items.back().path.addRect(x, y, w, h);
+    d_->items.back().rectangle = true;
     if (w > 0 && h > 0) d_->items.back().box = solid_box{{x, y, w, h}};
     d_->open_path = false;
 }
@@ -146,6 +155,7 @@ void shape::draw_round_rect(double x, double y, double w, double h, const corner
     p.lineTo(x, y + tl);
     if (tl > 0) p.arcTo(x, y, 2 * tl, 2 * tl, 180, -90);
     p.closeSubpath();
+    d_->items.back().rectangle = true;
     if (w > 0 && h > 0 && tl == tr && tl == br && tl == bl) d_->items.back().box = solid_box{{x, y, w, h}, tl, tl};
     d_->open_path = false;
 }
@@ -209,9 +219,7 @@ rect shape::content_bounds() const {
 rect shape::ink_bounds() const {
     QRectF r;
     for (const auto& it : d_->items) {
-        const double half = it.thickness >= 0 && !std::holds_alternative<std::monostate>(it.line)
-                                ? std::max(it.thickness, 1.0) / 2 + 1
-                                : 0;
+        const double half = outlined(it) ? std::max(it.thickness, 1.0) / 2 + 1 : 0;
         r = r.united(it.path.boundingRect().adjusted(-half, -half, half, half));
     }
     return {r.x(), r.y(), r.width(), r.height()};
@@ -222,7 +230,7 @@ bool shape::has_content() const { return !d_->items.empty(); }
 void shape::paint_content(QPainter& painter) {
     for (const auto& it : d_->items) {
         painter.setBrush(to_brush(it.fill));
-        if (it.thickness >= 0 && !std::holds_alternative<std::monostate>(it.line)) {
+        if (outlined(it)) {
             QPen pen(to_brush(it.line), it.thickness);
             pen.setCosmetic(it.thickness == 0);
             pen.setCapStyle(Qt::RoundCap);
@@ -238,7 +246,7 @@ void shape::paint_content(QPainter& painter) {
 std::optional<solid_box> shape::solid_rect() const {
     if (d_->items.size() != 1) return std::nullopt;
     const auto& it = d_->items.front();
-    if (!it.box || (it.thickness >= 0 && !std::holds_alternative<std::monostate>(it.line))) return std::nullopt;
+    if (!it.box || outlined(it)) return std::nullopt;
     bool opaque = false;
     if (auto* c = std::get_if<QColor>(&it.fill)) opaque = c->alpha() == 255;
     if (auto* g = std::get_if<gradient_fill>(&it.fill)) {
@@ -249,11 +257,16 @@ std::optional<solid_box> shape::solid_rect() const {
     return it.box;
 }
 
+bool shape::drawn_each_paint() const {
+    return std::all_of(d_->items.begin(), d_->items.end(),
+                       [](const shape_data::item& it) { return it.rectangle && !outlined(it); });
+}
+
 bool shape::hit_content(point local) const {
     const QPointF p(local.x, local.y);
     for (const auto& it : d_->items) {
         if (!std::holds_alternative<std::monostate>(it.fill) && it.path.contains(p)) return true;
-        if (it.thickness >= 0 && !std::holds_alternative<std::monostate>(it.line)) {
+        if (outlined(it)) {
             QPainterPathStroker stroker;
             stroker.setWidth(std::max(it.thickness, 1.0));
             if (stroker.createStroke(it.path).contains(p)) return true;

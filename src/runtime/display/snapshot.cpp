@@ -145,8 +145,8 @@ bool stage_view::paint(bool force) {
         std::vector<QRectF> damage;
         const std::uint64_t since = impl_->painted_to;
         impl_->painted_to = painter::last_stamp();
-        painter::collect_damage(s, to_device, since, damage);
         const QRect view(0, 0, impl_->image.width(), impl_->image.height());
+        painter::collect_damage(s, to_device, QRectF(view), since, damage);
         whole = force || asked_whole || !same_fit;
         if (!whole) {
             region = damage_rects(damage, view);

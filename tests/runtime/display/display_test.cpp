@@ -3,6 +3,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/display/paint_stats.h"
+#include "runtime/display/picture.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
@@ -19,6 +20,15 @@ shape* box(node& parent, double x, double y, double w, double h, rgb color = 0xF
     auto* s = parent.add<shape>();
     s->fill(color);
     s->draw_rect(0, 0, w, h);
+    s->move_to(x, y);
+    return s;
+}
+
+// A look that keeps a cached image, unlike a plain rectangle.
+shape* disc(node& parent, double x, double y, double r, rgb color = 0xFF0000) {
+    auto* s = parent.add<shape>();
+    s->fill(color);
+    s->draw_circle(r, r, r);
     s->move_to(x, y);
     return s;
 }
@@ -135,9 +145,9 @@ TEST(Measure, StrokesAreLeftOut) {
 
 TEST(Paint, CacheIsKeptOnMoveTurnFadeAndDroppedOnContentChange) {
     application app;
-    shape* s = box(app.stage(), 10, 10, 50, 50);
+    shape* s = disc(app.stage(), 10, 10, 25);
     auto* parent_with_glow = app.stage().add<node>();
-    box(*parent_with_glow, 200, 200, 40, 40, 0x00FF00);
+    disc(*parent_with_glow, 200, 200, 20, 0x00FF00);
     parent_with_glow->set_filters({glow_filter{}});
     stage_view view(app.stage(), 480, 800);
     reset_paint_counters();
@@ -154,7 +164,7 @@ TEST(Paint, CacheIsKeptOnMoveTurnFadeAndDroppedOnContentChange) {
     EXPECT_EQ(paint_counters_now().content_renders, first.content_renders);
     EXPECT_EQ(paint_counters_now().subtree_renders, first.subtree_renders);
 
-    s->draw_rect(0, 0, 5, 5);
+    s->draw_circle(5, 5, 5);
     parent_with_glow->child_at(0)->set_x(0);  // a child moves inside the glow
     ASSERT_TRUE(view.paint());
     EXPECT_EQ(paint_counters_now().content_renders, first.content_renders + 1);
@@ -174,7 +184,7 @@ TEST(Paint, StillSceneDrawsNothing) {
 
 TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
     application app;
-    shape* s = box(app.stage(), 10, 10, 50, 50);
+    shape* s = disc(app.stage(), 10, 10, 25);
     stage_view view(app.stage(), 480, 800);
     view.paint();
     reset_paint_counters();
@@ -198,7 +208,8 @@ TEST(Paint, ZoomStretchesTheCacheUntilTheScaleSettles) {
 TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
     application app;
     auto* group = app.stage().add<node>();
-    box(*group, 0, 0, 50, 50);
+    disc(*group, 0, 0, 25);
+    box(*group, 0, 60, 50, 10);
     group->set_cache_enabled(true);
     group->set_scale(0.3);
     stage_view view(app.stage(), 480, 800);
@@ -212,7 +223,7 @@ TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
     for (int i = 0; i < 4 && (app.time().advance(frame_ms), view.paint()); ++i) {
     }
     EXPECT_EQ(paint_counters_now().subtree_renders, 1);
-    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the box inside is drawn again at full size";
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the disc inside is drawn again at full size";
     EXPECT_FALSE(view.paint());
 }
 
@@ -222,7 +233,7 @@ TEST(Paint, ACachedGroupThatGrowsEndsSharpInside) {
 TEST(Paint, AGroupBlurredAsItZoomsStretchesWhatIsInsideUntilItStops) {
     application app;
     auto* group = app.stage().add<node>();
-    box(*group, 0, 0, 50, 50);
+    disc(*group, 25, 25, 25);
     group->move_to(100, 100);
     stage_view view(app.stage(), 480, 800);
     view.paint();
@@ -236,7 +247,7 @@ TEST(Paint, AGroupBlurredAsItZoomsStretchesWhatIsInsideUntilItStops) {
         view.paint(true);
     }
     EXPECT_EQ(paint_counters_now().subtree_renders, 6) << "the changing blur is drawn on every frame";
-    EXPECT_EQ(paint_counters_now().content_renders, 0) << "the box inside is stretched meanwhile";
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "the disc inside is stretched meanwhile";
     group->set_filters({motion_blur_filter{.angle = 30, .distance = 2}});
     for (int i = 0; i < 4 && (app.time().advance(frame_ms), view.paint()); ++i) {
     }
@@ -250,6 +261,111 @@ TEST(Paint, AGroupBlurredAsItZoomsStretchesWhatIsInsideUntilItStops) {
                 most = std::max(
                     most, std::abs(int((settled.pixel(x, y) >> c) & 0xFF) - int((fresh.pixel(x, y) >> c) & 0xFF)));
     EXPECT_LE(most, 1) << "it ends as sharp as one drawn anew";
+}
+
+// Flat and graded rectangles, square or round, are drawn afresh at each paint
+// and keep no image, giving the pixels their cached image would give; so does
+// a cached group of one look, which is drawn as that look.
+TEST(Paint, RectanglesAndGroupsOfOneLookKeepNoImageAndLookTheSame) {
+    const auto scene = [](bool plain) {
+        application app;
+        const gradient_fill fade{.stops = {{0, 0x203040, 0.9}, {1, 0xF0C080, 0.4}}, .from = {0, 0}, .to = {0, 70}};
+        for (int i = 0; i < 3; ++i) {
+            auto* s = app.stage().add<shape>();
+            s->fill(fade);
+            if (i < 2)
+                s->draw_rect(0, 0, 120.4, 70.2);
+            else
+                s->draw_round_rect(0, 0, 120.4, 70.2, 12);
+            // A line with no pen draws nothing, but keeps the shape's image.
+            if (!plain) s->draw_line(2, 2, 3, 3);
+            s->move_to(10.3 + 150 * i, 20.6);
+            s->set_alpha(i == 1 ? 0.6 : 1);
+        }
+        auto* group = app.stage().add<node>();
+        disc(*group, 30.5, 200.25, 40, 0x3366CC);
+        // A second look, below the part compared, makes the group keep an image.
+        if (!plain) disc(*group, 400, 300, 10);
+        group->set_cache_enabled(true);
+        stage_view view(app.stage(), 480, 800);
+        reset_paint_counters();
+        view.paint();
+        return std::pair{view.frame(), paint_counters_now()};
+    };
+    const auto [fresh, fresh_counts] = scene(true);
+    const auto [cached, cached_counts] = scene(false);
+    EXPECT_EQ(fresh_counts.content_renders, 1) << "the disc alone";
+    EXPECT_EQ(fresh_counts.subtree_renders, 0);
+    EXPECT_EQ(cached_counts.content_renders, 5);
+    EXPECT_EQ(cached_counts.subtree_renders, 1);
+    int worst = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 480; ++x)
+            for (int shift : {0, 8, 16, 24})
+                worst = std::max(worst, std::abs(int((fresh.pixel(x, y) >> shift) & 0xFF) -
+                                                 int((cached.pixel(x, y) >> shift) & 0xFF)));
+    EXPECT_LE(worst, 1);
+}
+
+// A picture inside a cached group is drawn from its pixels into the group's
+// image and keeps no image of its own.
+TEST(Paint, APictureInsideACachedGroupKeepsNoImageOfItsOwn) {
+    application app;
+    auto source = make<node>();
+    disc(*source, 0, 0, 20, 0x00FF00);
+    auto* group = app.stage().add<node>();
+    group->add<picture>(draw_to_bitmap(*source, 2))->move_to(10, 10);
+    disc(*group, 100, 10, 20);
+    group->set_cache_enabled(true);
+    stage_view view(app.stage(), 480, 800);
+    reset_paint_counters();
+    view.paint();
+    EXPECT_EQ(paint_counters_now().subtree_renders, 1);
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "the disc alone";
+    EXPECT_EQ(rgb_of(view.frame().pixel(30, 30)), 0x00FF00u);
+}
+
+// A node taken off the stage, or moved farther than twice the window's size outside
+// it, lets go of its image and draws it afresh when it comes back; one just
+// outside the window keeps it.
+TEST(Paint, ANodeOffTheStageOrFarOutsideTheWindowLetsGoOfItsImage) {
+    application app;
+    shape* s = disc(app.stage(), 10, 10, 25);
+    stage_view view(app.stage(), 480, 800);
+    view.paint();
+    reset_paint_counters();
+    const auto renders_after_trip = [&](double x) {
+        s->set_x(x);
+        view.paint();
+        s->set_x(10);
+        view.paint();
+        return paint_counters_now().content_renders;
+    };
+    EXPECT_EQ(renders_after_trip(600), 0);
+    EXPECT_EQ(renders_after_trip(5000), 1);
+
+    own<node> taken = app.stage().remove_child(s);
+    app.stage().add_child(std::move(taken));
+    view.paint();
+    EXPECT_EQ(paint_counters_now().content_renders, 2);
+}
+
+// A cached group covering most of the window is drawn in pieces, each from
+// its own cache, and keeps no image of its whole unless it fades as one.
+TEST(Paint, AGroupCoveringMostOfTheWindowKeepsNoImageOfItsWholeUnlessItFades) {
+    application app;
+    auto* group = app.stage().add<node>();
+    disc(*group, 0, 0, 20);
+    disc(*group, 440, 760, 20);
+    group->set_cache_enabled(true);
+    stage_view view(app.stage(), 480, 800);
+    reset_paint_counters();
+    view.paint();
+    EXPECT_EQ(paint_counters_now().subtree_renders, 0);
+    EXPECT_EQ(paint_counters_now().content_renders, 2);
+    group->set_alpha(0.5);
+    view.paint();
+    EXPECT_EQ(paint_counters_now().subtree_renders, 1);
 }
 
 TEST(Paint, TintKeepsAlphaAndAnyNodeDrawsIntoAnImage) {
