@@ -4,6 +4,7 @@
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_web_service.h"
 #include "_module_online/_account_words.h"
+#include "_module_online/_country_picker.h"
 #include "_module_screen_menues/_front_dialogs.h"
 #include "_module_screen_menues/_front_keeper.h"
 #include "_module_screen_menues/_front_layout.h"
@@ -121,8 +122,6 @@ void _module_profile::build_fields() {
 
 void _module_profile::build_country() {
     using namespace front;
-    std::vector<_drop_down_entry> countries;
-    for (const _country_entry& c : _config::_COUNTRIES()) countries.push_back({c._id, c._label});
     const double left = screen_w() / 2 - look.field_w * sx() / 2;
     const double top = look.first_top + 5 * look.step;
     auto* label = add<_textfield>(textfield_patch{._font = QStringLiteral("secondary_font"),
@@ -136,12 +135,7 @@ void _module_profile::build_country() {
     label->set_visible(false);
     country_caption_ = label;
 
-    drop_down_specs specs{._data = std::move(countries)};
-    specs._textfield._label = QStringLiteral("...");
-    specs._drop_list._width = look.country_list_w;
-    specs._drop_list._height = look.country_list_h;
-    specs._drop_list._textfield._align = text_align::right;
-    auto* selector = add<_drop_down>(std::move(specs));
+    auto* selector = add<_drop_down>(country_picker({}, look.country_list_w, look.country_list_h, text_align::right));
     selector->set_name(QStringLiteral("profile_country"));
     selector->move_to(left, (top + look.caption_h + look.caption_gap) * sy());
     selector->set_visible(false);

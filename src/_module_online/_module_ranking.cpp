@@ -1,9 +1,9 @@
 #include "_module_online/_module_ranking.h"
 
-#include "_config.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_general/_main_setup/_web_service.h"
 #include "_module_online/_account_words.h"
+#include "_module_online/_country_picker.h"
 #include "_module_screen_menues/_front_layout.h"
 #include "_module_screen_menues/_front_words.h"
 #include "_module_screen_menues/_menu_buttons.h"
@@ -238,14 +238,8 @@ void _module_ranking::build_titles() {
 void _module_ranking::build_filter() {
     using namespace front;
     // The configuration's own list is copied, never changed.
-    std::vector<_drop_down_entry> choices{{QString(), QStringLiteral("ALL")}};
-    for (const _country_entry& c : _config::_COUNTRIES()) choices.push_back({c._id, c._label});
-    drop_down_specs specs{._data = std::move(choices)};
-    specs._textfield._label = QStringLiteral("...");
-    specs._drop_list._width = look.filter_list_w;
-    specs._drop_list._height = look.filter_list_h;
-    specs._drop_list._textfield._align = text_align::center;
-    auto* filter = add<_drop_down>(std::move(specs));
+    auto* filter = add<_drop_down>(country_picker({{QString(), QStringLiteral("ALL")}}, look.filter_list_w,
+                                                  look.filter_list_h, text_align::center));
     filter->set_name(QStringLiteral("ranking_country"));
     filter->move_to(screen_w() / 2 - filter->width() / 2, (look.tabs_top + look.tab_h + look.filter_gap) * sy());
     filter->set_visible(false);
