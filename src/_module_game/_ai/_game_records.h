@@ -45,11 +45,10 @@ inline const event_key<_recipient_command> ON_UI_RECIPIENT_ACTION{QStringLiteral
 inline const event_key<_recipient_command> ON_UI_UPDATE_ACCESORY{QStringLiteral("onUIUpdateAccesory")};
 inline const event_key<_recipient_command> ON_RECIPIENT_PICK{QStringLiteral("onClickMenuItem")};
 
-// ON_UI_TOOL_ACTION: the view names a method of the current tool.
+// ON_UI_TOOL_ACTION: the view names a method of the current tool; `_tool` is the kind of view that sent it.
 struct _tool_command {
     QString _tool;
-    QString _function;
-    tool_argument params;
+    tool_function _function;
 };
 inline const event_key<_tool_command> ON_UI_TOOL_ACTION{QStringLiteral("onUIToolAction")};
 

@@ -164,7 +164,8 @@ private:
     void listen_to_areas(bool on);
     void lift_shelves(bool open);
     void later(double ms, std::function<void()> step);
-    void blender_sound(const QString& function);
+    // The blender slot's switch and the hum follow the close-up's switch.
+    void show_blender_switch(bool on);
 
     _game_elements_catalogue& game_elements_;
     QString _game_mode;

@@ -238,20 +238,22 @@ void _module_game_ui::_show_rotation_alert_display() {
 void _module_game_ui::handler_actions_events(const keyed_event<_tool_command>& e) {
     const _tool_command& command = e.payload();
     if (command._tool == bar::BLENDER && area_recipients_) {
-        if (_item_recipient_ui* slot = area_recipients_->slot_view(1))
-            if (_recipients_graphics_ui* glass = slot->mc_glass_recipient())
-                if (clip* on_off = glass->mc_on_off()) {
-                    if (command._function == QLatin1String("turn_on")) on_off->goto_and_stop(QStringLiteral("_on"));
-                    if (command._function == QLatin1String("turn_off")) on_off->goto_and_stop(QStringLiteral("_off"));
-                }
-        blender_sound(command._function);
+        call_method(
+            command._function, [this](const tool_call::turn_on&) { show_blender_switch(true); },
+            [this](const tool_call::turn_off&) { show_blender_switch(false); });
     }
     pass_on(*this, ON_UI_TOOL_ACTION, e);
 }
 
-void _module_game_ui::blender_sound(const QString& function) {
-    if (function == QLatin1String("turn_on")) blender_sounds_.start(id::FX_BLENDER);
-    if (function == QLatin1String("turn_off")) blender_sounds_.stop(id::FX_BLENDER);
+void _module_game_ui::show_blender_switch(bool on) {
+    if (_item_recipient_ui* slot = area_recipients_ ? area_recipients_->slot_view(1) : nullptr)
+        if (_recipients_graphics_ui* glass = slot->mc_glass_recipient())
+            if (clip* on_off = glass->mc_on_off())
+                on_off->goto_and_stop(on ? QStringLiteral("_on") : QStringLiteral("_off"));
+    if (on)
+        blender_sounds_.start(id::FX_BLENDER);
+    else
+        blender_sounds_.stop(id::FX_BLENDER);
 }
 
 void _module_game_ui::_on_menu_pick(const keyed_event<_menu_pick>& e) {

@@ -69,11 +69,11 @@ TEST(Practice, AShakenDrinkStrainedWithThePourHeldTooLongHoldsExactlyWhatWasShak
     game.click_pour("#_GIN", 4000);
     game.click_pour("#_LIME_JUICE", 1000);
     game.pick(game.belt(bar::SHAKER_TIN));
-    game.tool_action(bar::SHAKER_TIN, "release_drag", 0);
+    game.tool_action(bar::SHAKER_TIN, tool_call::release_drag{0});
     game.motion(2.0, 5000, game.now());
     game.recipient_action(bar::REMOVE_ACCESORY, 0, bar::SHAKER_TIN);
     game.pick(game.belt(bar::STRAINER));
-    game.tool_action(bar::STRAINER, "release_drag", 0);
+    game.tool_action(bar::STRAINER, tool_call::release_drag{0});
     game.make_current(2);
     game.hold(-1);
     game.advance(8000);  // far longer than the 12000 ms of content need at four times the speed
@@ -162,7 +162,7 @@ TEST(RecipeManager, ARecipeRecordedAtTheBarIsSavedAndLoadsBackAsItsSteps) {
     EXPECT_EQ(game.pickers.back()._item, "#_VODKA");
     game.recipe_command(bar::ADD_CONTENT, _amount_pick{bar::STOP_POURING, 4500.7, false, 0});
     game.pick(game.belt(bar::SODA_GUN));
-    game.tool_action(bar::SODA_GUN, "turn_on", bar::TONIC);
+    game.tool_action(bar::SODA_GUN, tool_call::turn_on{bar::TONIC});
     game.recipe_command(bar::ADD_CONTENT, _amount_pick{bar::STOP_POURING, 0, true, 0});
 
     const auto& steps = game.slot(2)->_content_list();

@@ -5,8 +5,8 @@
 
 namespace korvel {
 
-void _tool_view::raise_command(const QString& tool, const QString& function, tool_argument params) {
-    dispatch_custom(*this, ON_UI_TOOL_ACTION, _tool_command{tool, function, std::move(params)});
+void _tool_view::raise_command(const QString& tool, tool_function function) {
+    dispatch_custom(*this, ON_UI_TOOL_ACTION, _tool_command{tool, std::move(function)});
 }
 
 void place_current_tool(_tool_view& shown, const QString& name) {

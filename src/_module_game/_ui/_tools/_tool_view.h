@@ -38,7 +38,7 @@ public:
 
 protected:
     // Raises ON_UI_TOOL_ACTION on this view.
-    void raise_command(const QString& tool, const QString& function, tool_argument params = {});
+    void raise_command(const QString& tool, tool_function function);
 };
 
 // Scales and places a current-tool view of kind `name` (its type) where the
