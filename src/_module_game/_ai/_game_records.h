@@ -140,6 +140,8 @@ inline const event_key<_action_update> ON_ACTION_UPDATE{QStringLiteral("onAction
 // ON_ACTUAL_TOOL_UPDATE.
 struct _actual_tool_update {
     element_ptr _properties;
+    // The current tool when it is a recipient (its close-up shows it), else null.
+    handle<korvel::_recipient> _recipient;
 };
 inline const event_key<_actual_tool_update> ON_ACTUAL_TOOL_UPDATE{QStringLiteral("onActualToolUpdate")};
 

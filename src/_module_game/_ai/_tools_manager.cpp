@@ -123,7 +123,7 @@ void _tools_manager::replace_hand(own<_hand_tool> tool) {
 void _tools_manager::_set_actual_tool(_hand_tool* tool) {
     actual_ = tool;
     tool->on(ON_TOOL_UPDATE, this, &_tools_manager::tool_update_action);
-    _update_ui_actual_tool(tool->get_info());
+    _update_ui_actual_tool(*tool);
     if (game_mode_ == id::RECIPE_MANAGER) {
         tool->on(ON_SHOW_AMOUNT_PICKER, this, &_tools_manager::on_picker_request);
         if (asks_picker_at_once(tool->tool())) tool->_get_amount_picker();
@@ -319,8 +319,8 @@ void _tools_manager::_update_ui_actions(const _actions_info& action) {
     dispatch_custom(*this, ON_ACTION_UPDATE, _action_update{action});
 }
 
-void _tools_manager::_update_ui_actual_tool(const element_ptr& properties) {
-    dispatch_custom(*this, ON_ACTUAL_TOOL_UPDATE, _actual_tool_update{properties});
+void _tools_manager::_update_ui_actual_tool(_hand_tool& tool) {
+    dispatch_custom(*this, ON_ACTUAL_TOOL_UPDATE, _actual_tool_update{tool.get_info(), tool.as_recipient()});
 }
 
 void _tools_manager::on_destroy() {

@@ -78,7 +78,8 @@ public:
 
     // ---- current tool and action states ----
     void _show_actual_tool(const keyed_event<_actual_tool_update>& e);
-    void show_tool_for(const element_ptr& properties, object* controller);
+    // The view of the tool made of `properties`; `recipient` is that tool when it is a recipient.
+    void show_tool_for(const element_ptr& properties, _recipient* recipient);
     void _remove_actual_tool();
     void _close_all_menues(event* e = nullptr);
     void _show_actual_recipient();
@@ -150,7 +151,7 @@ private:
     void ask_tutorial(const QStringList& pages, void (_module_game_ui::*handler)(), bool help);
     void place_actual_tool(const keyed_event<external_image>& e);
     void place(_tool_view* view, const QString& name);
-    void set_up_close_up(_tool_view* view, const QString& name, object* controller);
+    void set_up_close_up(_tool_view* view, const QString& name, _recipient* recipient);
     void drop_in(_item_recipient_ui* close_up);
     void set_recipe_id_for_recipe_book(const _recipient_update& u);
     void _show_rotation_alert_display();

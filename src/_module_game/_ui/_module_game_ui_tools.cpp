@@ -3,9 +3,7 @@
 // passes on, the menus that other touches close, and the amount picker.
 
 #include "_module_game/_ai/_bar_words.h"
-#include "_module_game/_ai/_module_game_ai.h"
 #include "_module_game/_ai/_recipient.h"
-#include "_module_game/_ai/_tools_manager.h"
 #include "_module_game/_ui/_areas/_area_ingredients_ui.h"
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_game_view_words.h"
@@ -26,21 +24,15 @@
 namespace korvel {
 namespace {
 
-_recipient* current_recipient_of(object* controller) {
-    auto* ai = dynamic_cast<_module_game_ai*>(controller);
-    if (!ai || !ai->_tool_manager) return nullptr;
-    return dynamic_cast<_recipient*>(ai->_tool_manager->actual_tool());
-}
-
 _recipient_update whole(_recipient* r) { return _recipient_update{._recipient = r, ._mode = {bar::ALL}}; }
 
 }  // namespace
 
 void _module_game_ui::_show_actual_tool(const keyed_event<_actual_tool_update>& e) {
-    show_tool_for(e.payload()._properties, e.target());
+    show_tool_for(e.payload()._properties, e.payload()._recipient.get());
 }
 
-void _module_game_ui::show_tool_for(const element_ptr& properties, object* controller) {
+void _module_game_ui::show_tool_for(const element_ptr& properties, _recipient* recipient) {
     _remove_actual_tool();
     if (!tool_holder_) return;
     const QString type = properties ? properties->_type : gv::DUMMY;
@@ -91,7 +83,7 @@ void _module_game_ui::show_tool_for(const element_ptr& properties, object* contr
         view->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, &_module_game_ui::place_actual_tool);
         view->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
     }
-    set_up_close_up(view, type, controller);
+    set_up_close_up(view, type, recipient);
     if (!actual_tool_) return;
     if (type == bar::SQUEEZE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER)
         place(view, type);
@@ -105,10 +97,9 @@ void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
     last_showed_dhp_ = label;
 }
 
-void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, object* controller) {
+void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, _recipient* r) {
     if (type == bar::MIXING_GLASS || type == id::GLASS) {
         auto* close_up = static_cast<_item_recipient_ui*>(view);
-        _recipient* r = current_recipient_of(controller);
         if (r) close_up->_update(whole(r));
         if (auto* picture = close_up->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
         close_up->_init_click_to_pour_button();
@@ -123,7 +114,6 @@ void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, obj
         close_up->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
     } else if (type == bar::BLENDER) {
         auto* blender = static_cast<_blender_ui*>(view);
-        _recipient* r = current_recipient_of(controller);
         if (_item_recipient_ui* inner = blender->_blender()) {
             if (r) inner->_update(whole(r));
             if (auto* picture = inner->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
