@@ -2,8 +2,8 @@
 // The methods of the current tool that the game view may call: one record
 // per method, named after it, holding its argument. The view raises one in
 // a _tool_command; the controller hands it to the current tool, which runs
-// the method it has of that name and ignores the others (the squeeze, the
-// spoon, the muddler and the empty hand have none: they work by gestures).
+// the method it has of that name and ignores the others (a tool worked by
+// gestures alone, and the empty hand, have none).
 
 #include "studio/_vocabulary.h"
 

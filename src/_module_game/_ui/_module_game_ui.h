@@ -151,7 +151,7 @@ private:
     void ask_tutorial(const QStringList& pages, void (_module_game_ui::*handler)(), bool help);
     void place_actual_tool(const keyed_event<external_image>& e);
     void place(_tool_view* view, const QString& name);
-    void set_up_close_up(_tool_view* view, const QString& name, _recipient* recipient);
+    void set_up_close_up(_tool_view* view, _recipient* recipient);
     void drop_in(_item_recipient_ui* close_up);
     void set_recipe_id_for_recipe_book(const _recipient_update& u);
     void _show_rotation_alert_display();

@@ -4,6 +4,7 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_game/_ui/_areas/_area_ingredients_ui.h"
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_game_view_words.h"
@@ -12,12 +13,8 @@
 #include "_module_game/_ui/_module_game_ui.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
-#include "_module_game/_ui/_tools/_bar_tool_views.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
-#include "_module_game/_ui/_tools/_bottle_ui.h"
-#include "_module_game/_ui/_tools/_drag_ui.h"
 #include "_module_game/_ui/_tools/_rotation_display_ui.h"
-#include "_module_game/_ui/_tools/_soda_gun_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "runtime/display/clip.h"
 
@@ -36,58 +33,28 @@ void _module_game_ui::show_tool_for(const element_ptr& properties, _recipient* r
     _remove_actual_tool();
     if (!tool_holder_) return;
     const QString type = properties ? properties->_type : gv::DUMMY;
-    std::vector<handle<_item_recipient_ui>> slots;
-    int current = 0;
+    tool_view_request request{._properties = properties};
     if (area_recipients_) {
-        slots = area_recipients_->_recipients;
-        current = area_recipients_->_actual_recipient_id;
+        request._slots = area_recipients_->_recipients;
+        request._actual_recipient_id = area_recipients_->_actual_recipient_id;
     }
-    own<_tool_view> made;
-    if (type == bar::BOTTLE)
-        made = make<_bottle_ui>(properties);
-    else if (type == bar::MIXING_GLASS || type == id::GLASS)
-        made = make<_item_recipient_ui>(properties, true);
-    else if (type == bar::BLENDER)
-        made = make<_blender_ui>(properties, true);
-    else if (type == bar::SODA_GUN)
-        made = make<_soda_gun_ui>();
-    else if (type == bar::UNIT)
-        made = make<_drag_ui>(properties, slots, current, true);
-    else if (type == bar::SHAKER_TIN || type == bar::STRAINER)
-        made = make<_drag_ui>(properties, slots, current);
-    else if (type == bar::MUDDLER)
-        made = make<_muddler_ui>();
-    else if (type == bar::SPOON)
-        made = make<_spoon_ui>();
-    else if (type == id::ICE)
-        made = make<_ice_scoope_ui>();
-    else if (type == bar::SQUEEZE)
-        made = make<_squeeze_ui>();
-    else
-        made = make<_dummy_tool_ui>();
+    own<_tool_view> made = make_tool_view(request);
     _tool_view* view = made.get();
     actual_tool_ = view;
     if (type == bar::UNIT) view->on(ON_CLOSE_MENUES, this, [this](event& ev) { _close_all_menues(&ev); });
-    const bool known = type == bar::BOTTLE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER ||
-                       type == bar::SODA_GUN || type == bar::UNIT || type == bar::SHAKER_TIN || type == bar::STRAINER ||
-                       type == bar::MUDDLER || type == bar::SPOON || type == id::ICE || type == bar::SQUEEZE;
-    const QString name = known ? type : (properties ? type : gv::DUMMY);
-    view->set_name(name);
+    view->set_name(type);
     tool_holder_->add_child(std::move(made));
+    const tool_kind* kind = tool_kind_of(type);
     // A picture always arrives later than the call that asked for it; listening
     // after the view has heard it first places the view as it has built itself.
-    const bool waits_for_picture = type == bar::STRAINER || type == bar::SHAKER_TIN || type == bar::UNIT ||
-                                   type == bar::BOTTLE || type == id::ICE || type == bar::MUDDLER ||
-                                   type == bar::SODA_GUN || type == bar::SPOON;
-    if (waits_for_picture) {
+    if (kind && kind->_waits_for_picture) {
         view->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, &_module_game_ui::place_actual_tool);
         view->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
     }
-    set_up_close_up(view, type, recipient);
+    set_up_close_up(view, recipient);
     if (!actual_tool_) return;
-    if (type == bar::SQUEEZE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER)
-        place(view, type);
-    if (type == bar::MIXING_GLASS || type == id::GLASS) drop_in(static_cast<_item_recipient_ui*>(view));
+    if (kind && !kind->_waits_for_picture && kind->_placement._anchor != tool_anchor::none) place(view, type);
+    if (auto* close_up = dynamic_cast<_item_recipient_ui*>(view)) drop_in(close_up);
 }
 
 void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
@@ -97,9 +64,8 @@ void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
     last_showed_dhp_ = label;
 }
 
-void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, _recipient* r) {
-    if (type == bar::MIXING_GLASS || type == id::GLASS) {
-        auto* close_up = static_cast<_item_recipient_ui*>(view);
+void _module_game_ui::set_up_close_up(_tool_view* view, _recipient* r) {
+    if (auto* close_up = dynamic_cast<_item_recipient_ui*>(view)) {
         if (r) close_up->_update(whole(r));
         if (auto* picture = close_up->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
         close_up->_init_click_to_pour_button();
@@ -112,8 +78,7 @@ void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, _re
         close_up->on(ON_UI_RECIPIENT_ACTION, this, &_module_game_ui::handler_recipient_actions_events);
         close_up->on(ON_UI_UPDATE_ACCESORY, this, &_module_game_ui::handler_recipient_actions_events);
         close_up->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
-    } else if (type == bar::BLENDER) {
-        auto* blender = static_cast<_blender_ui*>(view);
+    } else if (auto* blender = dynamic_cast<_blender_ui*>(view)) {
         if (_item_recipient_ui* inner = blender->_blender()) {
             if (r) inner->_update(whole(r));
             if (auto* picture = inner->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
