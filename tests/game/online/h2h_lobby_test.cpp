@@ -267,13 +267,14 @@ int nodes_under(const node& n) {
     return count;
 }
 
-// Each arrival and departure builds at most one row (the one that comes into
-// view), a scroll builds the rows it brings into view, only a view's worth of
-// rows is placed and shown, and the display tree under the list holds only
-// the rows in view, the few kept beyond it and one asked for by name.
-void expect_a_view_of_work(ScrollList* list, int changes) {
+// A burst of arrivals or departures is placed once a frame and a scroll builds
+// only the rows it brings into view, so the rows built do not follow the
+// crowd; only a view's worth of rows is placed and shown, and the display tree
+// under the list holds only the rows in view, the few kept beyond it and one
+// asked for by name.
+void expect_a_view_of_work(ScrollList* list) {
     constexpr int view_rows = 8, held_rows = view_rows + 2 * ScrollList::kept_beyond_view + 1;
-    EXPECT_LE(list->built_rows(), changes + 4 * held_rows);
+    EXPECT_LE(list->built_rows(), 20 * held_rows);
     const auto [first, last] = list->shown_rows();
     EXPECT_LE(last - first, view_rows);
     const node& holder = *list->row_holder();
@@ -301,10 +302,10 @@ QStringList shown_names(ScrollList* list) {
 }
 
 // A crowded room: each arrival, departure and look-up costs a logarithm of
-// the players present, so 20,000 arrivals take seconds, where each used to
-// re-stack every row; and however many arrive, the list holds display rows
-// only in and near its view, rebuilding a row with its state when it comes
-// back. The work is counted; the time limit is only a generous guard.
+// the players present, where each used to re-stack every row and build one;
+// and however many arrive, the list holds display rows only in and near its
+// view, rebuilding a row with its state when it comes back. The work is
+// counted; the time limit is only a generous guard.
 TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     connect_lobby();
     peer->write(R"({"type":"joinRoom","ok":true,"room":{"name":"Beginner","users":[{"id":1,"name":"ann"}]}})"
@@ -331,11 +332,11 @@ TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     peer->write(burst);
     ScrollList* room = lobby()->room_list()->mc_scroll_list();
     ASSERT_TRUE(pump_until([&] { return room->_items_count() == arrivals; }, 120000));
-    expect_a_view_of_work(room, arrivals);
+    expect_a_view_of_work(room);
     ASSERT_NE(row(true, "p10"), nullptr) << "the first to arrive, at the bottom";
     EXPECT_EQ(room->find_item("p10")->_idx, arrivals - 1);
     EXPECT_EQ(room->find_item(name(arrivals - 1))->_idx, 0);
-    expect_a_view_of_work(room, arrivals);
+    expect_a_view_of_work(room);
 
     // Two challenges from the top, then a scroll to the bottom and back; one
     // challenge is turned down while its row is away.
@@ -350,13 +351,13 @@ TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     ASSERT_FALSE(bottom.isEmpty());
     EXPECT_EQ(bottom.back(), "p10");
     EXPECT_EQ(bottom.front(), name(bottom.size() - 1));
-    expect_a_view_of_work(room, arrivals);
+    expect_a_view_of_work(room);
     peer->write(QStringLiteral(R"({"type":"extension","name":"refused","params":{"username":"%1"}})"
                                "\n")
                     .arg(next)
                     .toUtf8());
     ASSERT_TRUE(pump_until([&] { return toast_text().startsWith(next); }));
-    expect_a_view_of_work(room, arrivals);
+    expect_a_view_of_work(room);
     g->st().wheel(over, 1e6);
     EXPECT_EQ(shown_names(room).mid(0, 2), (QStringList{newest, next}));
     EXPECT_FALSE(row(true, newest)->_enabled()) << "still waiting for its answer";
@@ -370,7 +371,7 @@ TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     ASSERT_TRUE(pump_until([&] { return room->_items_count() == arrivals / 2; }, 120000));
     EXPECT_FALSE(room->find_item("p10"));
     EXPECT_EQ(room->find_item("p11")->_idx, arrivals / 2 - 1);
-    expect_a_view_of_work(room, arrivals + arrivals / 2);
+    expect_a_view_of_work(room);
 }
 
 }  // namespace

@@ -143,19 +143,23 @@ void ScrollList::add_item_to_list(const _list_row_data& data, int idx) {
     restack();
 }
 
-std::optional<found_row> ScrollList::find_item(const QString& user_name) {
+std::optional<int> ScrollList::position_of(const QString& user_name) const {
     if (!lobby_rows()) return std::nullopt;
     const auto named = by_label_.find(user_name);
     if (named == by_label_.end()) return std::nullopt;
-    std::optional<found_row> found;
-    for (const entry_key k : named->second)
-        if (const int at = rows_.position(k); !found || at > found->_idx) found = found_row{at, nullptr};
-    found->_item = row_at(found->_idx);
-    return found;
+    std::optional<int> last;
+    for (const entry_key k : named->second) last = std::max(last.value_or(0), rows_.position(k));
+    return last;
+}
+
+std::optional<found_row> ScrollList::find_item(const QString& user_name) {
+    const std::optional<int> at = position_of(user_name);
+    if (!at) return std::nullopt;
+    return found_row{*at, row_at(*at)};
 }
 
 void ScrollList::remove_item_from_list(const QString& user_name) {
-    if (auto found = find_item(user_name)) removeListItem(found->_idx);
+    if (const auto at = position_of(user_name)) removeListItem(*at);
 }
 
 void ScrollList::removeListItem(int index) {
@@ -171,6 +175,13 @@ void ScrollList::removeListItem(int index) {
 }
 
 void ScrollList::restack() {
+    // A burst of arrivals in one read is placed once, on the next frame, so
+    // that it builds a view's worth of rows rather than one for each arrival.
+    if (!restack_due_ || !restack_due_->active())
+        restack_due_ = application::current().time().after(this, 0, [this] { place_after_change(); });
+}
+
+void ScrollList::place_after_change() {
     // Only the rows in view are placed: the others are placed when they show.
     for (node* row : shown_) row->set_visible(false);
     shown_.clear();

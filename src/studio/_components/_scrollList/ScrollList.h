@@ -12,6 +12,7 @@
 // however many players arrive, the display tree under such a list keeps a
 // view's worth of rows, and adding, finding and removing one costs a
 // logarithm of the rows: a room of thousands fills as fast as one of ten.
+// The rows' places follow additions and removals on the next frame.
 //
 // Screens use it through the list wrapper _scroll_list.
 
@@ -112,6 +113,8 @@ private:
     own<node> build_row(int position, const _list_row_data& data);
     // The row of an entry, built and added hidden when it has none yet.
     node* row_of(entry_key k);
+    // Lobby lists: the position of the last entry from the top with that label.
+    std::optional<int> position_of(const QString& user_name) const;
     // The entry as its row reports it while held, else as it was kept.
     const _list_row_data& current(const entry& e) const;
     // Lobby lists: lets go of every held row outside [first, last) but `keep`;
@@ -124,7 +127,10 @@ private:
     double row_height();
     // The height of all rows together, built or not.
     double content_height();
+    // After rows were added or removed: places the view afresh on the next
+    // frame and settles the list back to the top.
     void restack();
+    void place_after_change();
     void on_press(pointer_event& e);
     void on_move(pointer_event& e);
     void on_release(pointer_event& e);
@@ -148,6 +154,7 @@ private:
     std::vector<node*> shown_;         // the rows visible now
     std::vector<entry_key> held_;      // lobby lists: the entries whose rows are built
     std::shared_ptr<tween> settling_;  // back to the top after a change
+    std::shared_ptr<link> restack_due_;
     drag_axis y_axis_;
     double row_h_ = 0;
     int built_rows_ = 0;
