@@ -311,13 +311,7 @@ TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     peer->write(R"({"type":"joinRoom","ok":true,"room":{"name":"Beginner","users":[{"id":1,"name":"ann"}]}})"
                 "\n");
     ASSERT_TRUE(pump_until([&] { return joined(); }));
-#if defined(__SANITIZE_ADDRESS__)
-    // Sanitized, every step is several times slower: the same check on a
-    // tenth of the crowd.
-    constexpr int arrivals = 2000;
-#else
     constexpr int arrivals = 20000;
-#endif
     const auto name = [](int i) { return QStringLiteral("p%1").arg(i + 10); };
     const auto line = [&](const char* type, int i) {
         return QStringLiteral(R"({"type":"%1","room":"Beginner","user":{"id":%2,"name":"%3","variables":{"rank":1}}})"
