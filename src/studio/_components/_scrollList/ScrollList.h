@@ -77,11 +77,12 @@ public:
     int built_rows() const { return built_rows_; }
     node* row_holder() const { return holder_; }
 
-    // Lobby user lists: builds a row of the entry and inserts it at `idx` (0 on top).
+    // Lobby user lists: inserts the entry at `idx` (0 on top); its row is built
+    // when it shows.
     void add_item_to_list(const _list_row_data& data, int idx);
     // Lobby user lists: the last row from the top whose label is `user_name`.
-    // A row away from the view is built for the caller and let go again at the
-    // next change of the list or the next row asked for away from the view.
+    // A row away from the view is built for the caller and let go again when
+    // the list next places its rows or another row away from the view is asked for.
     std::optional<found_row> find_item(const QString& user_name);
     // The row at that position, built if the list does not hold it, as
     // find_item() builds it.
