@@ -307,6 +307,20 @@ TEST_F(Match, TheOpponentHearsOfEachStrokeAndOfWhatWasPoured) {
     EXPECT_TRUE(sent_on(bar::STOP_POURING, {poured}).isEmpty()) << "an action on the whole content names nothing";
 }
 
+// The tip goes to the opponent as the very number the drink earned, and the
+// score shows it in cents.
+TEST_F(Match, ADeliveredTipReachesTheOpponentAsItsNumber) {
+    auto log = std::make_shared<_recipe_log_entry>();
+    log->_recipe_name = QStringLiteral("Mojito");
+    const double earned = 0.1 + 0.2;
+    dispatch_custom(game.ai(), ON_RECIPIENT_DELIVERED,
+                    _delivery_result{._accuracy = 95, ._time = "00:20", ._tips = earned, ._log = log});
+    ASSERT_EQ(link->sent, QStringList{"#_H2H_DELIVERING"});
+    EXPECT_EQ(link->messages.front()._params._tips, earned);
+    EXPECT_EQ(link->messages.front()._params._recipe_name, QStringLiteral("Mojito"));
+    EXPECT_EQ(log->_tips, earned) << "the report keeps the same number";
+}
+
 TEST_F(Match, TipsThatAreNoAmountCountAsNothingAndDeliveriesPastTheMatchAreIgnored) {
     _game_stats& stats = _game_stats::getInstance();
     ASSERT_EQ(stats._h2h_recipes_in_round(), 3);
