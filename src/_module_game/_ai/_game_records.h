@@ -155,7 +155,7 @@ inline const event_key<_flair_move> ON_SHOW_FLAIR_ANIM{QStringLiteral("onShowFla
 struct _delivery_result {
     int _accuracy = 0;
     QString _time;
-    QString _tips;
+    double _tips = 0;  // dollars, written out only where shown or sent
     int _magic_moves = 0;
     bool _previous_trash = false;
     recipe_log_ptr _log;

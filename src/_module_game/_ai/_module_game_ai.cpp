@@ -196,9 +196,9 @@ void _module_game_ai::judge(_recipient& slot, const _actions_info& action) {
     if (!accuracy) return;
     const double tips = _recipes_manager::_calculate_tips(*accuracy, slot._recipe_crono(), slot.magic_moves());
     auto log = _recipe_manager->_logs;
-    dispatch_custom(*this, ON_RECIPIENT_DELIVERED,
-                    _delivery_result{*accuracy, time, number_text(tips), int(slot.magic_moves().size()),
-                                     slot._previous_trash(), log});
+    dispatch_custom(
+        *this, ON_RECIPIENT_DELIVERED,
+        _delivery_result{*accuracy, time, tips, int(slot.magic_moves().size()), slot._previous_trash(), log});
     if (destroyed()) return;
     auto& stats = _actual_game_stats;
     const bool practice = game_mode_ == id::PRACTICE;

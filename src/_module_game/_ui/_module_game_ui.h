@@ -13,6 +13,7 @@
 // commands), ON_RECIPE_MANGER_UPDATE, ON_TUTORIAL, ON_EXIT and
 // ON_CHANGE_SCREEN (a new head-to-head match).
 
+#include "_module_game/_ai/_action_state.h"
 #include "_module_game/_ai/_game_records.h"
 #include "_module_game/_ai/_recipient.h"
 #include "_module_game/_ui/_h2h_link.h"
@@ -154,7 +155,16 @@ private:
     void set_up_close_up(_tool_view* view, _recipient* recipient);
     void drop_in(_item_recipient_ui* close_up);
     void set_recipe_id_for_recipe_book(const _recipient_update& u);
+
+    // ---- the answers to action states (_module_game_ui_actions.cpp) ----
+    struct action_reaction;
+    static const action_reaction* reaction_to(action_state state);
+    void take_unit_again();
+    void tilt_over_current_slot(const _actions_info& action);
+    void tell_what_was_poured(const _actions_info& action);
+    void answer_delivery();
     void _show_rotation_alert_display();
+
     void send_h2h(const mpx_message_specs& specs);
     void _init_h2h();
     void spin_in(_graphics* panel, double delay_seconds);

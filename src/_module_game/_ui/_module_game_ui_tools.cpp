@@ -1,6 +1,6 @@
 // The game view's current tool: the view made for the controller's current
-// tool, its placement, the animations of the action states, the commands it
-// passes on, the menus that other touches close, and the amount picker.
+// tool, its placement, the commands it passes on, the menus that other
+// touches close, and the amount picker.
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
@@ -124,71 +124,6 @@ void _module_game_ui::_close_all_menues(event*) {
 
 void _module_game_ui::_show_actual_recipient() {
     if (area_recipients_) area_recipients_->_show_actual_recipient();
-}
-
-void _module_game_ui::_show_actual_action(const _action_update& update) {
-    const _actions_info& action = update._action;
-    const QString& state = action._state;
-    _tool_view* view = actual_tool_.get();
-    const bool h2h = _game_mode == id::HEAD2HEAD;
-    if (state == bar::RELEASE_UNIT) {
-        if (area_ingredients_) area_ingredients_->_get_last_ingredient_selected();
-    } else if (state == bar::ICE_ON_SCOOPE) {
-        if (view) view->_animation_ice_on_scoope();
-    } else if (state == bar::SCOOPING_ICE) {
-        if (view) view->_animation_scooping_ice();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_SCOOPING_ICE});
-    } else if (state == QLatin1String("#_EMPTY_SCOOP")) {
-        if (view) view->_animation_empty_ice();
-    } else if (state == bar::POURING) {
-        const int slot = area_recipients_ ? area_recipients_->_actual_recipient_id : 0;
-        _item_recipient_ui* current = area_recipients_ ? area_recipients_->slot_view(slot) : nullptr;
-        if (view && !(current && current->_type() == action._tool)) view->_animation_pouring(slot);
-    } else if (state == bar::STOP_POURING) {
-        if (view) view->_animation_stop_pouring();
-        if (h2h && !action._content.empty() && action._content.front()) {
-            const std::optional<QString>& item = action._content.front()->_item();
-            if (item && !item->isEmpty()) send_h2h(mpx_message_specs{._action = gv::H2H_POURING, ._content = *item});
-        }
-    } else if (state == bar::MUDDLING) {
-        if (view) view->_animation_muddling();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_MUDDLING});
-    } else if (state == bar::STOP_MUDDLING) {
-        if (view) view->_animation_stop_muddling();
-    } else if (state == bar::SHAKING) {
-        if (view) view->_animation_shaking();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_SHAKING});
-    } else if (state == bar::STOP_SHAKING) {
-        if (view) view->_animation_stop_shaking();
-    } else if (state == bar::STIRRING) {
-        if (view) view->_animation_stirring();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_STIRRING});
-    } else if (state == bar::STOP_STIRRING) {
-        if (view) view->_animation_stop_stirring();
-    } else if (state == bar::SQUEEZE) {
-        if (view) view->_animation_squeeze();
-    } else if (state == bar::STOP_SQUEEZE) {
-        if (view) view->_animation_stop_squeeze();
-    } else if (state == bar::DELIVER) {
-        if (_game_mode == id::RECIPE_MANAGER) {
-            if (bottom_bar_) bottom_bar_->_open_recipe_editor();
-        } else {
-            if (view) view->_animation_on_deliver();
-            if (_game_mode == id::PRACTICE && _main_setup::getInstance()._autoreport_on_practice() == id::YES)
-                later(AUTO_REPORT_MS, [this] {
-                    if (bottom_bar_) bottom_bar_->_open_last_recipe_report();
-                });
-        }
-    } else if (state == bar::STOP_BLENDING) {
-        blender_sounds_.stop(id::FX_BLENDER);
-    } else if (state == bar::SNAP_POUR_STOP) {
-        _show_rotation_alert_display();
-    }
-}
-
-void _module_game_ui::_show_rotation_alert_display() {
-    auto* alert = add<_rotation_alert_display_ui>();
-    alert->move_to(screen_width() / 2.0, screen_height() / 2.0);
 }
 
 void _module_game_ui::handler_actions_events(const keyed_event<_tool_command>& e) {

@@ -3,6 +3,7 @@
 #include "_module_game/_ai/_recipes_manager.h"
 #include "game/sim/bar_game.h"
 #include "game/sim/recipe_fixtures.h"
+#include "studio/_util_functions.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -45,7 +46,7 @@ TEST(Practice, ABuiltDrinkIsJudgedAndTippedByItsGlassAndItsTime) {
         game.recipient_action(bar::PRE_DELIVER_RECIPIENT, 2);
         ASSERT_EQ(game.delivered.size(), 1u);
         EXPECT_EQ(game.delivered[0]._accuracy, c.accuracy) << c.glass.toStdString();
-        EXPECT_EQ(game.delivered[0]._tips, c.tips);
+        EXPECT_EQ(number_text(game.delivered[0]._tips), c.tips);
         EXPECT_EQ(game.delivered[0]._log->_level, 0) << "practice drinks are logged at level 0";
         EXPECT_EQ(game.fly_errors.size(), c.glass == "#_HIGHBALL" ? 0u : 1u);
     }
@@ -109,7 +110,7 @@ TEST(Career, ALevelServedTwiceOverPaysEachDrinkOnceAndEndsInTheBonusRound) {
         game.serve(s, 2);
         ASSERT_EQ(game.delivered.size(), before + 1) << "a second press while the glass leaves pays nothing";
         EXPECT_EQ(game.delivered.back()._accuracy, 100) << info->_name.toStdString();
-        paid += game.delivered.back()._tips.toDouble();
+        paid += game.delivered.back()._tips;
         ++served;
     }
     ASSERT_EQ(game.screens, std::vector<QString>{id::SHOW_BONUS_ROUND});
@@ -144,7 +145,7 @@ TEST(HeadToHead, AMatchOfRepeatedIdsIssuesEveryOrderAndTipsTheLocalList) {
     double sum = 0;
     for (const auto& d : game.delivered) {
         EXPECT_EQ(d._accuracy, 100);
-        sum += d._tips.toDouble();
+        sum += d._tips;
     }
     EXPECT_NEAR(stats._h2h_tips_local(), sum, 1e-9);
 }
