@@ -1,4 +1,5 @@
 #include "runtime/display/resample.h"
+#include "runtime/display/pixel_math.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,15 +18,6 @@ constexpr int fraction_bits = 32;
 constexpr double fixed_one = double(std::int64_t(1) << fraction_bits);
 // Positions and steps beyond this many source pixels would not fit.
 constexpr double widest_reach = double(1 << 29);
-
-// Premultiplied pixel arithmetic, two channels at a time.
-std::uint32_t byte_mul(std::uint32_t x, std::uint32_t a) {  // a of 255
-    std::uint32_t rb = (x & 0xFF00FF) * a;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a;
-    ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
-    return rb | ag;
-}
 
 // The four pixels around a sample point weighed by its place among them
 // (fx, fy of 256), one channel to a 16-bit lane.
@@ -220,6 +212,36 @@ ink_spans ink_spans::whole(int width, int height) {
     const std::size_t bands = std::size_t(height >> band_shift) + 1;
     out.first_.assign(bands, 0);
     out.last_.assign(bands, width - 1);
+    return out;
+}
+
+QImage half_size(const QImage& source) {
+    const int w = source.width(), h = source.height();
+    QImage out((w + 1) / 2, (h + 1) / 2, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return out;
+    const std::uint32_t blank = 0;
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* top = reinterpret_cast<const std::uint32_t*>(source.constScanLine(2 * y));
+        const auto* bottom =
+            2 * y + 1 < h ? reinterpret_cast<const std::uint32_t*>(source.constScanLine(2 * y + 1)) : nullptr;
+        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const bool wide = 2 * x + 1 < w;
+            const std::uint32_t q[4] = {top[2 * x], wide ? top[2 * x + 1] : blank, bottom ? bottom[2 * x] : blank,
+                                        bottom && wide ? bottom[2 * x + 1] : blank};
+            if ((q[0] | q[1] | q[2] | q[3]) == 0) {
+                row[x] = 0;
+                continue;
+            }
+            std::uint32_t px = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t sum = ((q[0] >> shift) & 0xFF) + ((q[1] >> shift) & 0xFF) +
+                                          ((q[2] >> shift) & 0xFF) + ((q[3] >> shift) & 0xFF);
+                px |= ((sum + 2) >> 2) << shift;
+            }
+            row[x] = px;
+        }
+    }
     return out;
 }
 
