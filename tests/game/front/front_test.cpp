@@ -23,6 +23,7 @@
 #include "_module_screen_menues/_user_rows.h"
 #include "runtime/text/casing.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_short_lived_alert.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
 #include "studio/_language.h"
@@ -301,6 +302,30 @@ TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
     g.wait(50);
     EXPECT_TRUE(back->visible());
     EXPECT_EQ(back->current_label(), "_home");
+}
+
+// Off line, the menu opens under the no-connection notice: it must not lie
+// over PLAY at any screen size.
+TEST(front_panels, TheNoConnectionNoticeLeavesPlayClearAtEverySize) {
+    for (const auto& [w, h] : {std::pair{480, 800}, {720, 1280}, {1080, 1920}}) {
+        front_game g(w, h);
+        g.start();
+        _main_setup::getInstance()._tutorial_on_start(id::NO);
+        g.wait(_module_welcome::hand_over_at * 1000 + 100);
+        auto* m = g.screen_as<_module_menues>();
+        ASSERT_NE(m, nullptr);
+        g.tap(*m->login()->button(id::GUEST));
+        g.wait(100);
+        // The notice as the connection monitor shows it, at its defaults.
+        const QString text = upper(_language::_get_text(text::NO_INTERNET));
+        _short_lived_alert::show(alert_specs{._stage = &g.st(), ._textfield = {._label = text}});
+        node* notice = g.text_node(text);
+        ASSERT_NE(notice, nullptr) << w;
+        ASSERT_NE(notice->parent(), nullptr);
+        const rect box = notice->parent()->bounds_in(nullptr);
+        const rect play = m->root_page()->play_button()->bounds_in(nullptr);
+        EXPECT_LT(play.y + play.height, box.y) << w << "x" << h;
+    }
 }
 
 TEST(front_restart, EverySettingChangesWhatItNamesAndSurvivesARestart) {
