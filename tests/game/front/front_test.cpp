@@ -283,15 +283,22 @@ TEST_F(front, TheBackKeyAndTheTitleBarGoHomeFromAPageAndAskToLeaveFromTheRoot) {
     EXPECT_NE(dynamic_cast<_module_main_menu*>(menu()->page()), nullptr);
 }
 
-TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
-    front_game g(480, 800, {}, QStringLiteral("IOS 17.2 iPhone"));
+// The main menu after a first start, signed in as the guest, tutorials off.
+_module_menues* menu_as_guest(front_game& g) {
     g.start();
     _main_setup::getInstance()._tutorial_on_start(id::NO);
     g.wait(_module_welcome::hand_over_at * 1000 + 100);
     auto* m = g.screen_as<_module_menues>();
-    ASSERT_NE(m, nullptr);
+    if (!m || !m->login()) return nullptr;
     g.tap(*m->login()->button(id::GUEST));
     g.wait(100);
+    return m;
+}
+
+TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
+    front_game g(480, 800, {}, QStringLiteral("IOS 17.2 iPhone"));
+    _module_menues* m = menu_as_guest(g);
+    ASSERT_NE(m, nullptr);
     clip* back = m->title_bar()->back_btn();
     EXPECT_FALSE(back->visible());
     const rect at = back->bounds_in(nullptr);
@@ -309,13 +316,8 @@ TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
 TEST(front_panels, TheNoConnectionNoticeLeavesPlayClearAtEverySize) {
     for (const auto& [w, h] : {std::pair{480, 800}, {720, 1280}, {1080, 1920}}) {
         front_game g(w, h);
-        g.start();
-        _main_setup::getInstance()._tutorial_on_start(id::NO);
-        g.wait(_module_welcome::hand_over_at * 1000 + 100);
-        auto* m = g.screen_as<_module_menues>();
-        ASSERT_NE(m, nullptr);
-        g.tap(*m->login()->button(id::GUEST));
-        g.wait(100);
+        _module_menues* m = menu_as_guest(g);
+        ASSERT_NE(m, nullptr) << w;
         // The notice as the connection monitor shows it, at its defaults.
         const QString text = upper(_language::_get_text(text::NO_INTERNET));
         _short_lived_alert::show(alert_specs{._stage = &g.st(), ._textfield = {._label = text}});
