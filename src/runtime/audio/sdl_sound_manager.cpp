@@ -19,13 +19,18 @@ constexpr int first_channels = 16;
 
 int mixer_volume(double v) { return int(std::floor(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5)); }
 
-bool try_open_mixer() {
+// A buffer of the mixer's output, in frames: short on a device, for quick
+// sounds; long on the silent driver, whose thread then wakes a few times a second.
+constexpr int device_buffer = 1024;
+constexpr int silent_buffer = 16384;
+
+bool try_open_mixer(int buffer_frames) {
     // The game answers its own signals: left to itself, the audio library
     // would take SIGINT and SIGTERM and turn them into events nobody reads,
     // and the process could no longer be stopped.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, buffer_frames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -73,13 +78,13 @@ void sdl_sound_manager::open_device() {
     Mix_Init(MIX_INIT_MP3);
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     const bool asked_silent = driver && QByteArray(driver) == "dummy";
-    if (!asked_silent && try_open_mixer()) {
+    if (!asked_silent && try_open_mixer(device_buffer)) {
         mixer_open_ = audible_ = true;
     } else {
         if (!asked_silent) std::fprintf(stderr, "korvel: no sound device (%s); playing silently\n", SDL_GetError());
         // The silent driver still decodes, so every sound keeps its length.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        mixer_open_ = try_open_mixer();
+        mixer_open_ = try_open_mixer(silent_buffer);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next application tries the device again
         if (!mixer_open_) std::fprintf(stderr, "korvel: no sound mixer (%s); sounds have no length\n", SDL_GetError());
     }
@@ -153,6 +158,9 @@ void sdl_sound_manager::play(const QString& id, const sound_options& options, ob
         p->ended = std::move(ended);
     }
     const sound* s = p->source.get();
+    // On the silent driver nothing is heard, so nothing is handed to the mixer:
+    // its thread would otherwise decode and mix the menu music all the time.
+    // A sound's length, and so its end, comes from the timer below either way.
     if (s && s->music) {
         // One music at a time: a new track replaces the one that plays.
         for (auto& other : std::vector(plays_))
@@ -161,8 +169,8 @@ void sdl_sound_manager::play(const QString& id, const sound_options& options, ob
                 std::erase(plays_, other);
             }
         p->music = true;
-        Mix_PlayMusic(s->music, options.loops < 0 ? -1 : options.loops + 1);
-    } else if (s && s->chunk) {
+        if (audible_) Mix_PlayMusic(s->music, options.loops < 0 ? -1 : options.loops + 1);
+    } else if (s && s->chunk && audible_) {
         p->channel = free_channel();
         if (Mix_PlayChannel(p->channel, s->chunk, options.loops) < 0) p->channel = -1;
     }
