@@ -330,6 +330,29 @@ TEST(front_panels, TheNoConnectionNoticeLeavesPlayClearAtEverySize) {
     }
 }
 
+// The no-mail notice asks the player to write to the address himself: it
+// must leave the address in sight.
+TEST(front_panels, TheNoMailNoticeLeavesTheAddressInSightAtEverySize) {
+    for (const auto& [w, h] : {std::pair{480, 800}, {720, 1280}, {1080, 1920}}) {
+        front_game g(w, h);
+        _module_menues* m = menu_as_guest(g);
+        ASSERT_NE(m, nullptr) << w;
+        g.tap(*m->bottom_bar()->button(4));
+        g.wait(1100);
+        auto* about = dynamic_cast<_module_about*>(m->page());
+        ASSERT_NE(about, nullptr) << w;
+        g.links->set_handled(false);
+        g.tap(*about->support_button());
+        g.wait(50);
+        node* notice = g.text_node(upper(_language::_get_text(text::NO_MAIL_PROGRAM)));
+        ASSERT_NE(notice, nullptr) << w;
+        ASSERT_NE(notice->parent(), nullptr);
+        const rect box = notice->parent()->bounds_in(nullptr);
+        const rect address = about->support_button()->bounds_in(nullptr);
+        EXPECT_LT(box.y + box.height, address.y) << w << "x" << h;
+    }
+}
+
 TEST(front_restart, EverySettingChangesWhatItNamesAndSurvivesARestart) {
     std::shared_ptr<QTemporaryDir> storage;
     {
