@@ -94,6 +94,8 @@ void _module_about::on_support() {
     specs._textfield._height = 56;
     specs._textfield._multiline = true;
     specs._textfield._wordWrap = true;
+    // Its box follows its lines, so that one line or two stand in the middle.
+    specs._textfield._autosize = auto_size::center;
     _short_lived_alert::show(specs);
 }
 

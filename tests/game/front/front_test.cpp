@@ -350,6 +350,12 @@ TEST(front_panels, TheNoMailNoticeLeavesTheAddressInSightAtEverySize) {
         const rect box = notice->parent()->bounds_in(nullptr);
         const rect address = about->support_button()->bounds_in(nullptr);
         EXPECT_LT(box.y + box.height, address.y) << w << "x" << h;
+        // The lines, not the field that holds them, stand in the middle of the box.
+        auto* field = dynamic_cast<text_field*>(notice);
+        ASSERT_NE(field, nullptr);
+        const rect at = notice->bounds_in(nullptr);
+        const double lines_middle = at.y + field->text_height() * at.height / field->box_height() / 2;
+        EXPECT_NEAR(lines_middle, box.y + box.height / 2, 3) << w << "x" << h;
     }
 }
 
