@@ -196,13 +196,12 @@ void _module_bonus_round::set_up_glass() {
 }
 
 void _module_bonus_round::on_tool_action(const _tool_command& command) {
-    const QString& function = command._function;
-    if (function == QStringLiteral("pour_by_click_on")) {
-        _action->init_pouring_by_click();
-    } else if (function == QStringLiteral("pour_by_click_off")) {
-        if (auto* b = bottle_.get()) b->_isEnabled(false);
-        _action->stop_pouring_by_click();
-    }
+    call_method(
+        command._function, [this](const tool_call::pour_by_click_on&) { _action->init_pouring_by_click(); },
+        [this](const tool_call::pour_by_click_off&) {
+            if (auto* b = bottle_.get()) b->_isEnabled(false);
+            _action->stop_pouring_by_click();
+        });
 }
 
 void _module_bonus_round::update_action(const detector_report& report) {

@@ -89,9 +89,9 @@ _button_regular* _module_lobby_user_item::add_button(const QString& action, cons
     auto* b = add<_button_regular>(row_button(action, caption, width, top, bottom));
     const double right = layout::screen_width() * (1 - right_percent);
     b->move_to(right - b->width(), (layout::down(HEIGHT) - b->height()) / 2);
-    b->_enabled(enabled_);
+    b->_enabled(_enabled());
     b->on(ON_CLICK, this, [this, action](event&) {
-        if (enabled_)
+        if (_enabled())
             dispatch_custom(*this, ON_LOBBY_ROW_CLICK,
                             lobby_row_click{._action = action, ._user = specs_._data._label});
     });
@@ -163,7 +163,7 @@ void _module_lobby_user_item::build() {
 }
 
 void _module_lobby_user_item::_enabled(bool on) {
-    enabled_ = on;
+    specs_._data._enabled = on;
     for (_button_regular* b : {invite_.get(), accept_.get(), reject_.get()})
         if (b) b->_enabled(on);
 }

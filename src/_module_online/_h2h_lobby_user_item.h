@@ -46,7 +46,7 @@ public:
     const T* _params() const {
         return specs_._data._params ? std::any_cast<T>(specs_._data._params.get()) : nullptr;
     }
-    bool _enabled() const { return enabled_; }
+    bool _enabled() const { return specs_._data._enabled; }
     void _enabled(bool on);
 
     _button_regular* button(const QString& action) const;
@@ -64,7 +64,6 @@ private:
     _button_regular* add_button(const QString& action, const QString& caption, double right_percent, double width);
 
     row_build specs_;
-    bool enabled_ = true;
     bool built_ = false;
     handle<_textfield> name_;
     handle<_button_regular> invite_, accept_, reject_;

@@ -620,7 +620,7 @@ career_played bartender::play_career(double least, const career_watch& watch) {
             if (s.result._accuracy < least)
                 throw cannot(QStringLiteral("%1 served at %2").arg(recipe->_name).arg(s.result._accuracy));
             ++played.drinks;
-            played.tips += s.result._tips.toDouble();
+            played.tips += s.result._tips;
             idle = 0;
         } else {
             wait(100);

@@ -214,7 +214,7 @@ private:
     static QJsonObject served_reply(const served& s, std::optional<double> least) {
         QJsonObject reply = ok();
         reply["accuracy"] = s.result._accuracy;
-        reply["tips"] = s.result._tips.toDouble();
+        reply["tips"] = s.result._tips;
         reply["time_ms"] = s.time_ms;
         if (least && s.result._accuracy < *least) {
             reply["ok"] = false;

@@ -5,7 +5,6 @@
 #include "_module_game/_module_game.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "_module_online/_h2h_lobby.h"
-#include "_module_online/_h2h_lobby_user_item.h"
 #include "_module_online/_h2h_screen.h"
 #include "runtime/core/application.h"
 #include "runtime/core/platform.h"
@@ -26,10 +25,8 @@ constexpr double wait_limit_ms = 15000;
 QJsonArray rows_of(_scroll_list* list) {
     QJsonArray rows;
     if (!list || !list->mc_scroll_list()) return rows;
-    for (node* n : list->mc_scroll_list()->item_list())
-        if (auto* r = dynamic_cast<_module_lobby_user_item*>(n))
-            rows.append(
-                QJsonObject{{"name", r->_data()._label}, {"rank", r->_data()._ranking}, {"enabled", r->_enabled()}});
+    for (const _list_row_data& r : list->mc_scroll_list()->entries())
+        rows.append(QJsonObject{{"name", r._label}, {"rank", r._ranking}, {"enabled", r._enabled}});
     return rows;
 }
 

@@ -99,16 +99,10 @@ void _tool_scoop::turn_on_scoop_ice(const QString& content) {
 
 void _tool_scoop::turn_off_scoop_ice() { action_->stop_scoop(); }
 
-bool _tool_scoop::call(const QString& function, const tool_argument& argument) {
-    if (function == "turn_on_scoop_ice") {
-        const auto* content = std::get_if<QString>(&argument);
-        turn_on_scoop_ice(content ? *content : id::ICE);
-    } else if (function == "turn_off_scoop_ice") {
-        turn_off_scoop_ice();
-    } else {
-        return false;
-    }
-    return true;
+void _tool_scoop::call(const tool_function& f) {
+    call_method(
+        f, [this](const tool_call::turn_on_scoop_ice& c) { turn_on_scoop_ice(c._content); },
+        [this](const tool_call::turn_off_scoop_ice&) { turn_off_scoop_ice(); });
 }
 
 void _tool_scoop::on_destroy() {
@@ -138,11 +132,8 @@ void _tool_drop::release_drag(int recipient) {
                  {tool_ == bar::SHAKER_TIN ? bar::PUT_SHAKER_TIN : bar::PUT_STRAINER, QString(""), {}, recipient});
 }
 
-bool _tool_drop::call(const QString& function, const tool_argument& argument) {
-    if (function != "release_drag") return false;
-    const auto* id = std::get_if<int>(&argument);
-    release_drag(id ? *id : -1);
-    return true;
+void _tool_drop::call(const tool_function& f) {
+    call_method(f, [this](const tool_call::release_drag& c) { release_drag(c._recipient); });
 }
 
 _tool_unit::_tool_unit(element_ptr properties) : _tool_drop(bar::UNIT, std::move(properties)) {}

@@ -33,7 +33,6 @@ public:
     std::optional<QString> get_content_name() const override { return std::nullopt; }
     void update_action(const detector_report& report) override;
     void _get_amount_picker(const QString& action = {}) override;
-    bool call(const QString&, const tool_argument&) override { return false; }
 
 protected:
     void on_destroy() override;
@@ -68,7 +67,7 @@ public:
     std::optional<QString> get_content_name() const override { return content_name_; }
     void update_action(const detector_report& report) override;
     void _get_amount_picker(const QString& action = {}) override;
-    bool call(const QString& function, const tool_argument& argument) override;
+    void call(const tool_function& f) override;
 
     void turn_on_scoop_ice(const QString& content);
     void turn_off_scoop_ice();
@@ -94,7 +93,7 @@ public:
     const QString& tool() const override { return tool_; }
     element_ptr get_info() const override { return properties_; }
     std::optional<QString> get_content_name() const override { return properties_->_content; }
-    bool call(const QString& function, const tool_argument& argument) override;
+    void call(const tool_function& f) override;
 
     // Let go over the recipient slot `recipient`, or -1 outside every recipient.
     void release_drag(int recipient);
@@ -127,7 +126,6 @@ public:
     const QString& tool() const override;
     element_ptr get_info() const override { return properties_; }
     std::optional<QString> get_content_name() const override { return std::nullopt; }
-    bool call(const QString&, const tool_argument&) override { return false; }
 
 private:
     element_ptr properties_;

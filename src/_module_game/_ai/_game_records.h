@@ -45,11 +45,10 @@ inline const event_key<_recipient_command> ON_UI_RECIPIENT_ACTION{QStringLiteral
 inline const event_key<_recipient_command> ON_UI_UPDATE_ACCESORY{QStringLiteral("onUIUpdateAccesory")};
 inline const event_key<_recipient_command> ON_RECIPIENT_PICK{QStringLiteral("onClickMenuItem")};
 
-// ON_UI_TOOL_ACTION: the view names a method of the current tool.
+// ON_UI_TOOL_ACTION: the view names a method of the current tool; `_tool` is the kind of view that sent it.
 struct _tool_command {
     QString _tool;
-    QString _function;
-    tool_argument params;
+    tool_function _function;
 };
 inline const event_key<_tool_command> ON_UI_TOOL_ACTION{QStringLiteral("onUIToolAction")};
 
@@ -141,6 +140,8 @@ inline const event_key<_action_update> ON_ACTION_UPDATE{QStringLiteral("onAction
 // ON_ACTUAL_TOOL_UPDATE.
 struct _actual_tool_update {
     element_ptr _properties;
+    // The current tool when it is a recipient (its close-up shows it), else null.
+    handle<korvel::_recipient> _recipient;
 };
 inline const event_key<_actual_tool_update> ON_ACTUAL_TOOL_UPDATE{QStringLiteral("onActualToolUpdate")};
 
@@ -154,7 +155,7 @@ inline const event_key<_flair_move> ON_SHOW_FLAIR_ANIM{QStringLiteral("onShowFla
 struct _delivery_result {
     int _accuracy = 0;
     QString _time;
-    QString _tips;
+    double _tips = 0;  // dollars, written out only where shown or sent
     int _magic_moves = 0;
     bool _previous_trash = false;
     recipe_log_ptr _log;

@@ -9,21 +9,17 @@
 #include "_module_game/_ai/_contents_item.h"
 #include "_module_game/_ai/_detector_report.h"
 #include "_module_game/_ai/_module_game_elements.h"
+#include "_module_game/_ai/_tool_commands.h"
 #include "runtime/core/object.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <variant>
 
 namespace korvel {
 
 class _action_pour;
 class _recipient;
-
-// The argument of a tool method that the view names: a content id, a
-// recipient slot id (-1: dropped outside every recipient), or nothing.
-using tool_argument = std::variant<std::monostate, QString, int>;
 
 // A tool's report of what it did (its "onUpdate").
 inline const event_key<_actions_info> ON_TOOL_UPDATE{QStringLiteral("onUpdate")};
@@ -58,8 +54,8 @@ public:
     virtual _action_pour* pour_action() { return nullptr; }
     // Splits a running pour: its amount so far is reported and a new one starts.
     virtual void force_stop_pouring() {}
-    // Calls the method that the view names; false when the tool has none.
-    virtual bool call(const QString& function, const tool_argument& argument) = 0;
+    // Runs the method that the view names, if the tool has it.
+    virtual void call(const tool_function&) {}
     // This tool as a recipient, or null for a hand tool.
     virtual _recipient* as_recipient() { return nullptr; }
 };

@@ -93,10 +93,11 @@ void _module_game_ai::handler_recipient_command(const _recipient_command& comman
 void _module_game_ai::handler_actions_events(const _tool_command& command) {
     auto* tool = _tool_manager->actual_tool();
     if (!tool) return;
+    // A recipient's view names its method only: it holds no argument for the tool.
     if (command._tool == bar::MIXING_GLASS || command._tool == bar::BLENDER)
-        tool->call(command._function, std::monostate{});
+        tool->call(without_argument(command._function));
     else if (passes_argument(command._tool))
-        tool->call(command._function, command.params);
+        tool->call(command._function);
 }
 
 void _module_game_ai::handler_recipe_manager_action(_recipe_manager_action& action) {
@@ -195,9 +196,9 @@ void _module_game_ai::judge(_recipient& slot, const _actions_info& action) {
     if (!accuracy) return;
     const double tips = _recipes_manager::_calculate_tips(*accuracy, slot._recipe_crono(), slot.magic_moves());
     auto log = _recipe_manager->_logs;
-    dispatch_custom(*this, ON_RECIPIENT_DELIVERED,
-                    _delivery_result{*accuracy, time, number_text(tips), int(slot.magic_moves().size()),
-                                     slot._previous_trash(), log});
+    dispatch_custom(
+        *this, ON_RECIPIENT_DELIVERED,
+        _delivery_result{*accuracy, time, tips, int(slot.magic_moves().size()), slot._previous_trash(), log});
     if (destroyed()) return;
     auto& stats = _actual_game_stats;
     const bool practice = game_mode_ == id::PRACTICE;

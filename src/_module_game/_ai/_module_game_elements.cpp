@@ -1,6 +1,7 @@
 #include "_module_game/_ai/_module_game_elements.h"
 
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "studio/_db_manager.h"
 #include "studio/_util_functions.h"
@@ -28,13 +29,6 @@ constexpr std::array<shelf_place, 11> shelf_places{{
     {"_garnish", "_garnish", 13},
     {"_speed_rack", "_speed_rack", 20},
 }};
-
-struct belt_item {
-    int id;
-    const QString& type;
-    const char* label;
-    const char* icon;
-};
 
 constexpr double mixing_glass_capacity = 16 * _util_functions::MS_PER_OUNCE;
 constexpr double blender_capacity = 32 * _util_functions::MS_PER_OUNCE;
@@ -108,20 +102,13 @@ void _module_game_elements::load_shelves() {
 }
 
 void _module_game_elements::build_tool_belt() {
-    const std::array<belt_item, 5> belt{{
-        {0, bar::SODA_GUN, "soda_gun", ""},
-        {1, bar::SPOON, "Spoon", ""},
-        {2, bar::MUDDLER, "Muddler", ""},
-        {3, bar::SHAKER_TIN, "Shaker Tin", "_shaker_tin"},
-        {4, bar::STRAINER, "Strainer", "_strainer"},
-    }};
-    for (const auto& b : belt) {
+    for (const tool_kind* kind : tool_belt()) {
         auto e = std::make_shared<_game_element>();
-        e->_id = b.id;
+        e->_id = kind->_belt->_at;
         e->_family = bar::TOOL;
-        e->_type = b.type;
-        e->_label = b.label;
-        e->_icon = b.icon;
+        e->_type = kind->_type;
+        e->_label = QString::fromLatin1(kind->_belt->_label);
+        e->_icon = QString::fromLatin1(kind->_belt->_icon);
         catalogue_._tools._tool_belt._items.push_back(std::move(e));
     }
 }

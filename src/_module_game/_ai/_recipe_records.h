@@ -88,7 +88,7 @@ struct _recipe_log_entry {
     int _level = 0;
     int _round = 0;
     QString _time;
-    QString _tips;
+    double _tips = 0;  // dollars
     int _magic_moves = 0;
 };
 using recipe_log_ptr = std::shared_ptr<_recipe_log_entry>;

@@ -364,14 +364,11 @@ void _recipient::_get_amount_picker(const QString& action) {
                     amount_picker_request{{action.isEmpty() ? bar::POUR : action}, tool_, QString("")});
 }
 
-bool _recipient::call(const QString& function, const tool_argument&) {
-    if (function == "pour_by_click_on")
-        pour_by_click_on();
-    else if (function == "pour_by_click_off")
-        pour_by_click_off();
-    else
-        return false;
-    return true;
+void _recipient::call(const tool_function& f) {
+    // A recipient pours what it holds: the content a view names is not its to change.
+    call_method(
+        f, [this](const tool_call::pour_by_click_on&) { pour_by_click_on(); },
+        [this](const tool_call::pour_by_click_off&) { pour_by_click_off(); });
 }
 
 void _recipient::start_progress() {
@@ -441,14 +438,10 @@ _tool_blender::_tool_blender(stage* on_stage, element_ptr slot_record)
 void _tool_blender::turn_on() { _blend_action().blending_on(); }
 void _tool_blender::turn_off() { _blend_action().blending_off(); }
 
-bool _tool_blender::call(const QString& function, const tool_argument& argument) {
-    if (function == "turn_on")
-        turn_on();
-    else if (function == "turn_off")
-        turn_off();
-    else
-        return _recipient::call(function, argument);
-    return true;
+void _tool_blender::call(const tool_function& f) {
+    call_method(
+        f, [this](const tool_call::turn_on&) { turn_on(); }, [this](const tool_call::turn_off&) { turn_off(); });
+    _recipient::call(f);
 }
 
 }  // namespace korvel

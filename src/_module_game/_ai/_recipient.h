@@ -113,7 +113,7 @@ public:
     void pour_by_click_on();
     void pour_by_click_off();
     void _get_amount_picker(const QString& action = {}) override;
-    bool call(const QString& function, const tool_argument& argument) override;
+    void call(const tool_function& f) override;
 
 protected:
     _recipient(stage* on_stage, element_ptr slot_record, QString tool_id);
@@ -186,7 +186,7 @@ public:
     _tool_blender(stage* on_stage, element_ptr slot_record);
     void turn_on();
     void turn_off();
-    bool call(const QString& function, const tool_argument& argument) override;
+    void call(const tool_function& f) override;
 };
 
 }  // namespace korvel

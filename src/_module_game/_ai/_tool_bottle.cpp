@@ -24,12 +24,6 @@ content_entry pour_entry(const QString& item, double time, const _game_element& 
     return e;
 }
 
-const QString& text_of(const tool_argument& a) {
-    static const QString none;
-    if (auto* s = std::get_if<QString>(&a)) return *s;
-    return none;
-}
-
 }  // namespace
 
 double bottle_pour_speed(const QString& content, const QString& family) {
@@ -95,15 +89,10 @@ void _tool_bottle::pour_by_click_on(const QString& content) {
 
 void _tool_bottle::pour_by_click_off() { action_->stop_pouring_by_click(); }
 
-bool _tool_bottle::call(const QString& function, const tool_argument& argument) {
-    if (function == "pour_by_click_on") {
-        pour_by_click_on(text_of(argument));
-    } else if (function == "pour_by_click_off") {
-        pour_by_click_off();
-    } else {
-        return false;
-    }
-    return true;
+void _tool_bottle::call(const tool_function& f) {
+    call_method(
+        f, [this](const tool_call::pour_by_click_on& c) { pour_by_click_on(c._content); },
+        [this](const tool_call::pour_by_click_off&) { pour_by_click_off(); });
 }
 
 void _tool_bottle::stop_progress() {
@@ -171,15 +160,10 @@ void _tool_soda_gun::force_stop_pouring() {
     action_->turn_on();
 }
 
-bool _tool_soda_gun::call(const QString& function, const tool_argument& argument) {
-    if (function == "turn_on") {
-        turn_on(text_of(argument));
-    } else if (function == "turn_off") {
-        turn_off();
-    } else {
-        return false;
-    }
-    return true;
+void _tool_soda_gun::call(const tool_function& f) {
+    call_method(
+        f, [this](const tool_call::turn_on& c) { turn_on(c._content); },
+        [this](const tool_call::turn_off&) { turn_off(); });
 }
 
 void _tool_soda_gun::stop_progress() {

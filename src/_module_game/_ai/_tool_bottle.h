@@ -37,7 +37,7 @@ public:
     void _get_amount_picker(const QString& action = {}) override;
     _action_pour* pour_action() override;
     void force_stop_pouring() override;
-    bool call(const QString& function, const tool_argument& argument) override;
+    void call(const tool_function& f) override;
 
     void pour_by_click_on(const QString& content);
     void pour_by_click_off();
@@ -72,7 +72,7 @@ public:
     std::optional<QString> get_content_name() const override { return content_name_; }
     void update_action(const detector_report& report) override;
     void force_stop_pouring() override;
-    bool call(const QString& function, const tool_argument& argument) override;
+    void call(const tool_function& f) override;
     // The timer's state tells whether a pour runs; it has no pour detector.
     _action_soda_gun& timer() { return *action_; }
     bool pouring() const;
@@ -104,7 +104,6 @@ public:
     const QString& tool() const override;
     element_ptr get_info() const override { return properties_; }
     std::optional<QString> get_content_name() const override { return content_name_; }
-    bool call(const QString&, const tool_argument&) override { return false; }
 
 protected:
     void on_destroy() override;

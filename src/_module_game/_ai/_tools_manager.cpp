@@ -8,6 +8,7 @@
 #include "_module_game/_ai/_recipient.h"
 #include "_module_game/_ai/_recipients_manager.h"
 #include "_module_game/_ai/_tool_bottle.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "runtime/display/stage.h"
 #include "studio/_customEvent.h"
@@ -19,10 +20,10 @@
 namespace korvel {
 namespace {
 
-bool is_recipient_type(const QString& t) { return t == id::GLASS || t == bar::MIXING_GLASS || t == bar::BLENDER; }
-
-bool asks_picker_at_once(const QString& tool) {
-    return tool == bar::BOOTLE || tool == bar::MUDDLER || tool == bar::SPOON || tool == bar::SCOOP;
+bool asks_picker_at_once(const _hand_tool& tool) {
+    const element_ptr record = tool.get_info();
+    const tool_kind* kind = record ? tool_kind_of(record->_type) : nullptr;
+    return kind && kind->_asks_amount_at_once;
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ void _tools_manager::_set_tool(const element_ptr& properties) {
 }
 
 void _tools_manager::make_tool(const element_ptr& p) {
-    const QString& type = p->_type;
-    if (is_recipient_type(type)) {
+    const tool_kind* kind = tool_kind_of(p->_type);
+    if (kind && kind->is_recipient()) {
         auto* slot = recipients().recipient(p->_id);
         if (!slot) {
             release_actual_tool();
@@ -67,34 +68,7 @@ void _tools_manager::make_tool(const element_ptr& p) {
         slot->enable_recipient_actions(slot->_supported_actions());
         return;
     }
-    own<_hand_tool> made;
-    if (type == bar::DUMMY) {
-        made = make<_tool_dummy>(p);
-    } else if (type == bar::BOTTLE) {
-        p->_stage = stage_;
-        made = make<_tool_bottle>(p);
-    } else if (type == bar::SQUEEZE) {
-        p->_stage = stage_;
-        made = make<_tool_squeeze>(p);
-    } else if (type == bar::SODA_GUN) {
-        made = make<_tool_soda_gun>(p);
-    } else if (type == id::ICE) {
-        p->_stage = stage_;
-        made = make<_tool_scoop>(p);
-    } else if (type == bar::UNIT) {
-        made = make<_tool_unit>(p);
-    } else if (type == bar::SHAKER_TIN) {
-        p->_stage = stage_;
-        made = make<_tool_shaker_tin>(p);
-    } else if (type == bar::STRAINER) {
-        made = make<_tool_strainer>(p);
-    } else if (type == bar::SPOON) {
-        p->_stage = stage_;
-        made = make<_tool_spoon>(p);
-    } else if (type == bar::MUDDLER) {
-        p->_stage = stage_;
-        made = make<_tool_muddler>(p);
-    }
+    own<_hand_tool> made = kind ? kind->_make_model(p, stage_) : nullptr;
     if (!made) {
         // Nothing can be made of it: a released hand tool is gone, so the hand is empty;
         // a released recipient stays in hand.
@@ -123,10 +97,10 @@ void _tools_manager::replace_hand(own<_hand_tool> tool) {
 void _tools_manager::_set_actual_tool(_hand_tool* tool) {
     actual_ = tool;
     tool->on(ON_TOOL_UPDATE, this, &_tools_manager::tool_update_action);
-    _update_ui_actual_tool(tool->get_info());
+    _update_ui_actual_tool(*tool);
     if (game_mode_ == id::RECIPE_MANAGER) {
         tool->on(ON_SHOW_AMOUNT_PICKER, this, &_tools_manager::on_picker_request);
-        if (asks_picker_at_once(tool->tool())) tool->_get_amount_picker();
+        if (asks_picker_at_once(*tool)) tool->_get_amount_picker();
     }
     _config::_SOURCEYPE(tool->tool());
 }
@@ -319,8 +293,8 @@ void _tools_manager::_update_ui_actions(const _actions_info& action) {
     dispatch_custom(*this, ON_ACTION_UPDATE, _action_update{action});
 }
 
-void _tools_manager::_update_ui_actual_tool(const element_ptr& properties) {
-    dispatch_custom(*this, ON_ACTUAL_TOOL_UPDATE, _actual_tool_update{properties});
+void _tools_manager::_update_ui_actual_tool(_hand_tool& tool) {
+    dispatch_custom(*this, ON_ACTUAL_TOOL_UPDATE, _actual_tool_update{tool.get_info(), tool.as_recipient()});
 }
 
 void _tools_manager::on_destroy() {

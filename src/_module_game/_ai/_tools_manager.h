@@ -39,7 +39,7 @@ public:
     void tool_update_action(const keyed_event<_actions_info>& e);
     void handler_recipe_manager_action(const _recipe_manager_action& action);
     void _update_ui_actions(const _actions_info& action);
-    void _update_ui_actual_tool(const element_ptr& properties);
+    void _update_ui_actual_tool(_hand_tool& tool);
     void msgBoxAnswerHandler() { msg_box_open_ = false; }
     // Recipe manager: empties the mixing glass and the blender, so nothing left there joins the next recording.
     void clean_mixers();

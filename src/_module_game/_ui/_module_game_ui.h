@@ -13,6 +13,7 @@
 // commands), ON_RECIPE_MANGER_UPDATE, ON_TUTORIAL, ON_EXIT and
 // ON_CHANGE_SCREEN (a new head-to-head match).
 
+#include "_module_game/_ai/_action_state.h"
 #include "_module_game/_ai/_game_records.h"
 #include "_module_game/_ai/_recipient.h"
 #include "_module_game/_ui/_h2h_link.h"
@@ -78,7 +79,8 @@ public:
 
     // ---- current tool and action states ----
     void _show_actual_tool(const keyed_event<_actual_tool_update>& e);
-    void show_tool_for(const element_ptr& properties, object* controller);
+    // The view of the tool made of `properties`; `recipient` is that tool when it is a recipient.
+    void show_tool_for(const element_ptr& properties, _recipient* recipient);
     void _remove_actual_tool();
     void _close_all_menues(event* e = nullptr);
     void _show_actual_recipient();
@@ -150,10 +152,19 @@ private:
     void ask_tutorial(const QStringList& pages, void (_module_game_ui::*handler)(), bool help);
     void place_actual_tool(const keyed_event<external_image>& e);
     void place(_tool_view* view, const QString& name);
-    void set_up_close_up(_tool_view* view, const QString& name, object* controller);
+    void set_up_close_up(_tool_view* view, _recipient* recipient);
     void drop_in(_item_recipient_ui* close_up);
     void set_recipe_id_for_recipe_book(const _recipient_update& u);
+
+    // ---- the answers to action states (_module_game_ui_actions.cpp) ----
+    struct action_reaction;
+    static const action_reaction* reaction_to(action_state state);
+    void take_unit_again();
+    void tilt_over_current_slot(const _actions_info& action);
+    void tell_what_was_poured(const _actions_info& action);
+    void answer_delivery();
     void _show_rotation_alert_display();
+
     void send_h2h(const mpx_message_specs& specs);
     void _init_h2h();
     void spin_in(_graphics* panel, double delay_seconds);
@@ -164,7 +175,8 @@ private:
     void listen_to_areas(bool on);
     void lift_shelves(bool open);
     void later(double ms, std::function<void()> step);
-    void blender_sound(const QString& function);
+    // The blender slot's switch and the hum follow the close-up's switch.
+    void show_blender_switch(bool on);
 
     _game_elements_catalogue& game_elements_;
     QString _game_mode;

@@ -80,13 +80,10 @@ void _module_game_ui::handler_recipient_actions_events(const _recipient_command&
 void _module_game_ui::_recipient_delivered(const _delivery_result& result) {
     if (bottom_bar_) bottom_bar_->_store_recipe_report(result);
     _show_recipient_score(result);
-    if (_game_mode == id::HEAD2HEAD) {
-        bool ok = false;
-        const double tips = result._tips.toDouble(&ok);
+    if (_game_mode == id::HEAD2HEAD)
         send_h2h(
             {._action = gv::H2H_DELIVERING,
-             ._params = {._tips = ok ? tips : 0, ._recipe_name = result._log ? result._log->_recipe_name : QString()}});
-    }
+             ._params = {._tips = result._tips, ._recipe_name = result._log ? result._log->_recipe_name : QString()}});
 }
 
 _anim_recipient_score_ui* _module_game_ui::score_animation() const {

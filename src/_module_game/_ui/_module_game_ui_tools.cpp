@@ -1,11 +1,10 @@
 // The game view's current tool: the view made for the controller's current
-// tool, its placement, the animations of the action states, the commands it
-// passes on, the menus that other touches close, and the amount picker.
+// tool, its placement, the commands it passes on, the menus that other
+// touches close, and the amount picker.
 
 #include "_module_game/_ai/_bar_words.h"
-#include "_module_game/_ai/_module_game_ai.h"
 #include "_module_game/_ai/_recipient.h"
-#include "_module_game/_ai/_tools_manager.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_game/_ui/_areas/_area_ingredients_ui.h"
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_game_view_words.h"
@@ -14,88 +13,48 @@
 #include "_module_game/_ui/_module_game_ui.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
-#include "_module_game/_ui/_tools/_bar_tool_views.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
-#include "_module_game/_ui/_tools/_bottle_ui.h"
-#include "_module_game/_ui/_tools/_drag_ui.h"
 #include "_module_game/_ui/_tools/_rotation_display_ui.h"
-#include "_module_game/_ui/_tools/_soda_gun_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
 #include "runtime/display/clip.h"
 
 namespace korvel {
 namespace {
 
-_recipient* current_recipient_of(object* controller) {
-    auto* ai = dynamic_cast<_module_game_ai*>(controller);
-    if (!ai || !ai->_tool_manager) return nullptr;
-    return dynamic_cast<_recipient*>(ai->_tool_manager->actual_tool());
-}
-
 _recipient_update whole(_recipient* r) { return _recipient_update{._recipient = r, ._mode = {bar::ALL}}; }
 
 }  // namespace
 
 void _module_game_ui::_show_actual_tool(const keyed_event<_actual_tool_update>& e) {
-    show_tool_for(e.payload()._properties, e.target());
+    show_tool_for(e.payload()._properties, e.payload()._recipient.get());
 }
 
-void _module_game_ui::show_tool_for(const element_ptr& properties, object* controller) {
+void _module_game_ui::show_tool_for(const element_ptr& properties, _recipient* recipient) {
     _remove_actual_tool();
     if (!tool_holder_) return;
     const QString type = properties ? properties->_type : gv::DUMMY;
-    std::vector<handle<_item_recipient_ui>> slots;
-    int current = 0;
+    tool_view_request request{._properties = properties};
     if (area_recipients_) {
-        slots = area_recipients_->_recipients;
-        current = area_recipients_->_actual_recipient_id;
+        request._slots = area_recipients_->_recipients;
+        request._actual_recipient_id = area_recipients_->_actual_recipient_id;
     }
-    own<_tool_view> made;
-    if (type == bar::BOTTLE)
-        made = make<_bottle_ui>(properties);
-    else if (type == bar::MIXING_GLASS || type == id::GLASS)
-        made = make<_item_recipient_ui>(properties, true);
-    else if (type == bar::BLENDER)
-        made = make<_blender_ui>(properties, true);
-    else if (type == bar::SODA_GUN)
-        made = make<_soda_gun_ui>();
-    else if (type == bar::UNIT)
-        made = make<_drag_ui>(properties, slots, current, true);
-    else if (type == bar::SHAKER_TIN || type == bar::STRAINER)
-        made = make<_drag_ui>(properties, slots, current);
-    else if (type == bar::MUDDLER)
-        made = make<_muddler_ui>();
-    else if (type == bar::SPOON)
-        made = make<_spoon_ui>();
-    else if (type == id::ICE)
-        made = make<_ice_scoope_ui>();
-    else if (type == bar::SQUEEZE)
-        made = make<_squeeze_ui>();
-    else
-        made = make<_dummy_tool_ui>();
+    own<_tool_view> made = make_tool_view(request);
     _tool_view* view = made.get();
     actual_tool_ = view;
     if (type == bar::UNIT) view->on(ON_CLOSE_MENUES, this, [this](event& ev) { _close_all_menues(&ev); });
-    const bool known = type == bar::BOTTLE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER ||
-                       type == bar::SODA_GUN || type == bar::UNIT || type == bar::SHAKER_TIN || type == bar::STRAINER ||
-                       type == bar::MUDDLER || type == bar::SPOON || type == id::ICE || type == bar::SQUEEZE;
-    const QString name = known ? type : (properties ? type : gv::DUMMY);
-    view->set_name(name);
+    view->set_name(type);
     tool_holder_->add_child(std::move(made));
+    const tool_kind* kind = tool_kind_of(type);
     // A picture always arrives later than the call that asked for it; listening
     // after the view has heard it first places the view as it has built itself.
-    const bool waits_for_picture = type == bar::STRAINER || type == bar::SHAKER_TIN || type == bar::UNIT ||
-                                   type == bar::BOTTLE || type == id::ICE || type == bar::MUDDLER ||
-                                   type == bar::SODA_GUN || type == bar::SPOON;
-    if (waits_for_picture) {
+    if (kind && kind->_waits_for_picture) {
         view->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, this, &_module_game_ui::place_actual_tool);
         view->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
     }
-    set_up_close_up(view, type, controller);
+    set_up_close_up(view, recipient);
     if (!actual_tool_) return;
-    if (type == bar::SQUEEZE || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER)
-        place(view, type);
-    if (type == bar::MIXING_GLASS || type == id::GLASS) drop_in(static_cast<_item_recipient_ui*>(view));
+    if (kind && !kind->_waits_for_picture && kind->_placement._anchor != tool_anchor::none) place(view, type);
+    if (auto* close_up = dynamic_cast<_item_recipient_ui*>(view)) drop_in(close_up);
 }
 
 void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
@@ -105,10 +64,8 @@ void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
     last_showed_dhp_ = label;
 }
 
-void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, object* controller) {
-    if (type == bar::MIXING_GLASS || type == id::GLASS) {
-        auto* close_up = static_cast<_item_recipient_ui*>(view);
-        _recipient* r = current_recipient_of(controller);
+void _module_game_ui::set_up_close_up(_tool_view* view, _recipient* r) {
+    if (auto* close_up = dynamic_cast<_item_recipient_ui*>(view)) {
         if (r) close_up->_update(whole(r));
         if (auto* picture = close_up->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
         close_up->_init_click_to_pour_button();
@@ -121,9 +78,7 @@ void _module_game_ui::set_up_close_up(_tool_view* view, const QString& type, obj
         close_up->on(ON_UI_RECIPIENT_ACTION, this, &_module_game_ui::handler_recipient_actions_events);
         close_up->on(ON_UI_UPDATE_ACCESORY, this, &_module_game_ui::handler_recipient_actions_events);
         close_up->on(ON_UI_TOOL_ACTION, this, &_module_game_ui::handler_actions_events);
-    } else if (type == bar::BLENDER) {
-        auto* blender = static_cast<_blender_ui*>(view);
-        _recipient* r = current_recipient_of(controller);
+    } else if (auto* blender = dynamic_cast<_blender_ui*>(view)) {
         if (_item_recipient_ui* inner = blender->_blender()) {
             if (r) inner->_update(whole(r));
             if (auto* picture = inner->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
@@ -170,88 +125,25 @@ void _module_game_ui::_show_actual_recipient() {
     if (area_recipients_) area_recipients_->_show_actual_recipient();
 }
 
-void _module_game_ui::_show_actual_action(const _action_update& update) {
-    const _actions_info& action = update._action;
-    const QString& state = action._state;
-    _tool_view* view = actual_tool_.get();
-    const bool h2h = _game_mode == id::HEAD2HEAD;
-    if (state == bar::RELEASE_UNIT) {
-        if (area_ingredients_) area_ingredients_->_get_last_ingredient_selected();
-    } else if (state == bar::ICE_ON_SCOOPE) {
-        if (view) view->_animation_ice_on_scoope();
-    } else if (state == bar::SCOOPING_ICE) {
-        if (view) view->_animation_scooping_ice();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_SCOOPING_ICE});
-    } else if (state == QLatin1String("#_EMPTY_SCOOP")) {
-        if (view) view->_animation_empty_ice();
-    } else if (state == bar::POURING) {
-        const int slot = area_recipients_ ? area_recipients_->_actual_recipient_id : 0;
-        _item_recipient_ui* current = area_recipients_ ? area_recipients_->slot_view(slot) : nullptr;
-        if (view && !(current && current->_type() == action._tool)) view->_animation_pouring(slot);
-    } else if (state == bar::STOP_POURING) {
-        if (view) view->_animation_stop_pouring();
-        if (h2h && !action._content.empty() && action._content.front()) {
-            const std::optional<QString>& item = action._content.front()->_item();
-            if (item && !item->isEmpty()) send_h2h(mpx_message_specs{._action = gv::H2H_POURING, ._content = *item});
-        }
-    } else if (state == bar::MUDDLING) {
-        if (view) view->_animation_muddling();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_MUDDLING});
-    } else if (state == bar::STOP_MUDDLING) {
-        if (view) view->_animation_stop_muddling();
-    } else if (state == bar::SHAKING) {
-        if (view) view->_animation_shaking();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_SHAKING});
-    } else if (state == bar::STOP_SHAKING) {
-        if (view) view->_animation_stop_shaking();
-    } else if (state == bar::STIRRING) {
-        if (view) view->_animation_stirring();
-        if (h2h) send_h2h(mpx_message_specs{._action = gv::H2H_STIRRING});
-    } else if (state == bar::STOP_STIRRING) {
-        if (view) view->_animation_stop_stirring();
-    } else if (state == bar::SQUEEZE) {
-        if (view) view->_animation_squeeze();
-    } else if (state == bar::STOP_SQUEEZE) {
-        if (view) view->_animation_stop_squeeze();
-    } else if (state == bar::DELIVER) {
-        if (_game_mode == id::RECIPE_MANAGER) {
-            if (bottom_bar_) bottom_bar_->_open_recipe_editor();
-        } else {
-            if (view) view->_animation_on_deliver();
-            if (_game_mode == id::PRACTICE && _main_setup::getInstance()._autoreport_on_practice() == id::YES)
-                later(AUTO_REPORT_MS, [this] {
-                    if (bottom_bar_) bottom_bar_->_open_last_recipe_report();
-                });
-        }
-    } else if (state == bar::STOP_BLENDING) {
-        blender_sounds_.stop(id::FX_BLENDER);
-    } else if (state == bar::SNAP_POUR_STOP) {
-        _show_rotation_alert_display();
-    }
-}
-
-void _module_game_ui::_show_rotation_alert_display() {
-    auto* alert = add<_rotation_alert_display_ui>();
-    alert->move_to(screen_width() / 2.0, screen_height() / 2.0);
-}
-
 void _module_game_ui::handler_actions_events(const keyed_event<_tool_command>& e) {
     const _tool_command& command = e.payload();
     if (command._tool == bar::BLENDER && area_recipients_) {
-        if (_item_recipient_ui* slot = area_recipients_->slot_view(1))
-            if (_recipients_graphics_ui* glass = slot->mc_glass_recipient())
-                if (clip* on_off = glass->mc_on_off()) {
-                    if (command._function == QLatin1String("turn_on")) on_off->goto_and_stop(QStringLiteral("_on"));
-                    if (command._function == QLatin1String("turn_off")) on_off->goto_and_stop(QStringLiteral("_off"));
-                }
-        blender_sound(command._function);
+        call_method(
+            command._function, [this](const tool_call::turn_on&) { show_blender_switch(true); },
+            [this](const tool_call::turn_off&) { show_blender_switch(false); });
     }
     pass_on(*this, ON_UI_TOOL_ACTION, e);
 }
 
-void _module_game_ui::blender_sound(const QString& function) {
-    if (function == QLatin1String("turn_on")) blender_sounds_.start(id::FX_BLENDER);
-    if (function == QLatin1String("turn_off")) blender_sounds_.stop(id::FX_BLENDER);
+void _module_game_ui::show_blender_switch(bool on) {
+    if (_item_recipient_ui* slot = area_recipients_ ? area_recipients_->slot_view(1) : nullptr)
+        if (_recipients_graphics_ui* glass = slot->mc_glass_recipient())
+            if (clip* on_off = glass->mc_on_off())
+                on_off->goto_and_stop(on ? QStringLiteral("_on") : QStringLiteral("_off"));
+    if (on)
+        blender_sounds_.start(id::FX_BLENDER);
+    else
+        blender_sounds_.stop(id::FX_BLENDER);
 }
 
 void _module_game_ui::_on_menu_pick(const keyed_event<_menu_pick>& e) {

@@ -6,6 +6,7 @@
 #include "_module_game/_ai/_recipe_records.h"
 #include "_module_game/_ai/_recipes_manager.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_game/_ui/_areas/_area_ingredients_ui.h"
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_areas/_area_tools_ui.h"
@@ -14,8 +15,6 @@
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_tools/_bar_tool_views.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
-#include "_module_game/_ui/_tools/_bottle_ui.h"
-#include "_module_game/_ui/_tools/_soda_gun_ui.h"
 #include "runtime/display/stage.h"
 #include "runtime/input/input_events.h"
 #include "runtime/motion/tween.h"
@@ -278,34 +277,17 @@ void _recipe_movie::_remove_actual_tool() {
 void _recipe_movie::_show_actual_tool(const element_ptr& record) {
     _remove_actual_tool();
     const QString type = record ? record->_type : QString();
-    own<_tool_view> view;
-    if (type == bar::BOTTLE)
-        view = make<_bottle_ui>(record);
-    else if (type == bar::MIXING_GLASS || type == id::GLASS)
-        view = make<_item_recipient_ui>(record, true);
-    else if (type == bar::BLENDER)
-        view = make<_blender_ui>(record, true);
-    else if (type == bar::SODA_GUN)
-        view = make<_soda_gun_ui>();
-    else if (type == bar::MUDDLER)
-        view = make<_muddler_ui>();
-    else if (type == bar::SPOON)
-        view = make<_spoon_ui>();
-    else if (type == id::ICE)
-        view = make<_ice_scoope_ui>();
-    else if (type == bar::SQUEEZE)
-        view = make<_squeeze_ui>();
-    else
-        view = make<_dummy_tool_ui>();
+    const tool_kind* kind = tool_kind_of(type);
+    own<_tool_view> view = kind && kind->_demonstrated ? kind->_make_view({._properties = record})
+                                                       : own<_tool_view>(make<_dummy_tool_ui>());
     view->set_name(type);
     _tool_view* shown = view.get();
     tool_holder_->add_child(std::move(view));
     tool_ = shown;
     draw_tool_recipient(*shown);
-    if (type == bar::MIXING_GLASS || type == id::GLASS)
-        static_cast<_item_recipient_ui*>(shown)->_init_animation({id::GLASS});
-    if (type.isEmpty() || type == bar::MIXING_GLASS || type == id::GLASS || type == bar::BLENDER) return;
-    if (type == bar::SQUEEZE) {
+    if (auto* close_up = dynamic_cast<_item_recipient_ui*>(shown)) close_up->_init_animation({id::GLASS});
+    if (type.isEmpty() || (kind && kind->is_recipient())) return;
+    if (kind && kind->_demonstrated && !kind->_waits_for_picture && kind->_placement._anchor != tool_anchor::none) {
         place_current_tool(*shown, type);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "_module_game/_ai/_bar_words.h"
 #include "_module_game/_ai/_recipient.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_game/_ui/_areas/_area_ingredients_ui.h"
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_areas/_area_tools_ui.h"
@@ -270,19 +271,12 @@ void _recipe_movie_player::animation_new_glass(const _animation_step& e) {
 
 void _recipe_movie_player::animation_select(const _animation_step& e) {
     const QString item = e._item.value_or(QString());
-    struct belt_item {
-        const QString& id;
-        int at;
-    };
-    const belt_item belt[] = {
-        {bar::SODA_GUN, 0}, {bar::SPOON, 1}, {bar::MUDDLER, 2}, {bar::SHAKER_TIN, 3}, {bar::STRAINER, 4}};
     const _animation_step entry = e;
-    for (const auto& b : belt) {
-        if (item != b.id) continue;
-        const point at = belt_point(b.at);
+    if (const tool_kind* kind = tool_kind_of(item); kind && kind->_belt) {
+        const point at = belt_point(kind->_belt->_at);
         after(1, [this, at] { show_click_anim(at, false); });
         after(2, [this, entry] { movie_.onShowTool(entry); });
-        if (item == bar::SHAKER_TIN || item == bar::STRAINER) {
+        if (!kind->_demonstrated) {
             if (auto* r = movie_.recipient(0)) r->add_accesories(item);
             after(2, [this, at, item] {
                 for (const auto& r : movie_.elements()._tools._tool_belt._items)

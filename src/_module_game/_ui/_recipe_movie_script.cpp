@@ -1,6 +1,7 @@
 #include "_module_game/_ui/_recipe_movie_script.h"
 
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_labels.h"
 #include "studio/_language.h"
 
@@ -165,12 +166,8 @@ QString _recipe_movie_script::_tool_for_action(const std::optional<QString>& act
                                                const std::optional<QString>& item) {
     const QString act = action.value_or(QString());
     const QString it = item.value_or(QString());
-    if (act == bar::SHAKE) return bar::MIXING_GLASS;
-    if (act == bar::BLEND) return bar::BLENDER;
-    if (act == bar::SCOOP_ICE) return id::ICE;
+    if (const tool_kind* kind = tool_kind_for_step(act)) return kind->_type;
     if (act == bar::ADD) return it;
-    if (act == bar::STIR) return bar::SPOON;
-    if (act == bar::MUDDLE) return bar::MUDDLER;
     if (act == bar::POUR)
         return std::find(soda_gun_contents.begin(), soda_gun_contents.end(), it) != soda_gun_contents.end()
                    ? bar::SODA_GUN

@@ -17,8 +17,7 @@ namespace korvel {
 struct _report_drink {
     QString _recipe_name{};
     int _final_score = 0;
-    // The tip in dollars as the text of a number.
-    QString _tips{};
+    double _tips = 0;  // dollars
 };
 
 struct _career_figures {

@@ -11,6 +11,7 @@
 #include "studio/_db_manager.h"
 #include "studio/_language.h"
 #include "studio/_locale.h"
+#include "studio/_util_functions.h"
 
 #include <cmath>
 
@@ -170,7 +171,7 @@ void _end_round_info_messageBox::build_content() {
         const double cell_w = layout::proportional(50);
         cell(upper(drinks[i]._recipe_name), 300, text_align::left, share_of(1, row_w));
         cell(QString::number(drinks[i]._final_score) + "%", 50, text_align::right, share_of(60, row_w));
-        cell("$" + drinks[i]._tips, 50, text_align::right, row_w - share_of(5, row_w) - cell_w);
+        cell("$" + number_text(drinks[i]._tips), 50, text_align::right, row_w - share_of(5, row_w) - cell_w);
         row->set_mouse_children(false);
         row->set_y(double(i) * row_h);
     }

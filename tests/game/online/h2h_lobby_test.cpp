@@ -60,8 +60,7 @@ struct other_player {
 QStringList labels_of(_scroll_list* list) {
     QStringList out;
     if (!list || !list->mc_scroll_list()) return out;
-    for (node* n : list->mc_scroll_list()->item_list())
-        if (auto* r = dynamic_cast<_module_lobby_user_item*>(n)) out << r->_data()._label;
+    for (const _list_row_data& r : list->mc_scroll_list()->entries()) out << r._label;
     return out;
 }
 
@@ -130,7 +129,7 @@ TEST_F(H2hLobby, RowsFollowTheRoomAndEachInvitationIsAnsweredOnceByName) {
     const auto* older = row(false, "bo")->_params<lobby_invitation>();
     ASSERT_TRUE(older);
     const std::int64_t older_id = older->_invitation.id;
-    auto* top = dynamic_cast<_module_lobby_user_item*>(lobby()->invitation_list()->mc_scroll_list()->item_list()[0]);
+    auto* top = dynamic_cast<_module_lobby_user_item*>(lobby()->invitation_list()->mc_scroll_list()->row_at(0));
     press(top, h2h::REJECT);
     EXPECT_EQ(labels_of(lobby()->invitation_list()), QStringList{"bo"});
     const auto* left = row(false, "bo")->_params<lobby_invitation>();
@@ -262,38 +261,64 @@ TEST_F(H2hScripted, BrokenLinesChangeNothingAndWhatFollowsAStartReachesTheBar) {
     EXPECT_EQ(g->shell->actual_screen(), id::SHOW_HEAD2HEAD_GAME);
 }
 
-// Each arrival builds at most its own row (it shows on top), and only a
-// view's worth of rows is placed and shown.
-void expect_a_view_of_work(ScrollList* list, int arrivals) {
-    EXPECT_LE(list->built_rows(), arrivals + 2);
+int nodes_under(const node& n) {
+    int count = 1;
+    for (int i = 0; i < n.child_count(); ++i) count += nodes_under(*n.child_at(i));
+    return count;
+}
+
+// A burst of arrivals or departures is placed once a frame and a scroll builds
+// only the rows it brings into view, so the rows built do not follow the
+// crowd; only a view's worth of rows is placed and shown, and the display tree
+// under the list holds only the rows in view, the few kept beyond it and one
+// asked for by name.
+void expect_a_view_of_work(ScrollList* list) {
+    constexpr int view_rows = 8, held_rows = view_rows + 2 * ScrollList::kept_beyond_view + 1;
+    EXPECT_LE(list->built_rows(), 20 * held_rows);
     const auto [first, last] = list->shown_rows();
-    EXPECT_LE(last - first, 8);
-    int visible = 0;
-    for (int i = 0; i < list->row_holder()->child_count(); ++i) visible += list->row_holder()->child_at(i)->visible();
-    EXPECT_LE(visible, 8);
+    EXPECT_LE(last - first, view_rows);
+    const node& holder = *list->row_holder();
+    int visible = 0, one_row = 0;
+    for (int i = 0; i < holder.child_count(); ++i)
+        if (holder.child_at(i)->visible()) {
+            ++visible;
+            one_row = nodes_under(*holder.child_at(i));
+        }
+    EXPECT_LE(visible, view_rows);
+    EXPECT_LE(holder.child_count(), held_rows);
+    EXPECT_LE(nodes_under(holder), 1 + held_rows * one_row);
+}
+
+// The names in the rows that show, from the top, each row at its place.
+QStringList shown_names(ScrollList* list) {
+    QStringList out;
+    const auto [first, last] = list->shown_rows();
+    for (int i = first; i < last; ++i) {
+        auto* r = dynamic_cast<_module_lobby_user_item*>(list->row_at(i));
+        EXPECT_TRUE(r && r->visible() && r->y() == i * r->height()) << i;
+        if (r) out << r->name_label()->_text();
+    }
+    return out;
 }
 
 // A crowded room: each arrival, departure and look-up costs a logarithm of
-// the players present, so 20,000 arrivals take seconds, where each used to
-// re-stack every row. The work is counted; the time limit is only a generous
-// guard.
+// the players present, where each used to re-stack every row and build one;
+// and however many arrive, the list holds display rows only in and near its
+// view, rebuilding a row with its state when it comes back. The work is
+// counted; the time limit is only a generous guard.
 TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     connect_lobby();
     peer->write(R"({"type":"joinRoom","ok":true,"room":{"name":"Beginner","users":[{"id":1,"name":"ann"}]}})"
                 "\n");
     ASSERT_TRUE(pump_until([&] { return joined(); }));
-#if defined(__SANITIZE_ADDRESS__)
-    // Sanitized, every step is several times slower: the same check on a
-    // tenth of the crowd.
-    constexpr int arrivals = 2000;
-#else
     constexpr int arrivals = 20000;
-#endif
-    const auto line = [](const char* type, int i) {
-        return QStringLiteral(R"({"type":"%1","room":"Beginner","user":{"id":%2,"name":"p%2","variables":{"rank":1}}})"
+    const auto name = [](int i) { return QStringLiteral("p%1").arg(i + 10); };
+    const auto line = [&](const char* type, int i) {
+        return QStringLiteral(R"({"type":"%1","room":"Beginner","user":{"id":%2,"name":"%3","variables":{"rank":1}}})"
                               "\n")
             .arg(QLatin1String(type))
             .arg(i + 10)
+            .arg(name(i))
             .toUtf8();
     };
     QByteArray burst;
@@ -301,10 +326,38 @@ TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     peer->write(burst);
     ScrollList* room = lobby()->room_list()->mc_scroll_list();
     ASSERT_TRUE(pump_until([&] { return room->_items_count() == arrivals; }, 120000));
-    expect_a_view_of_work(room, arrivals);
+    expect_a_view_of_work(room);
     ASSERT_NE(row(true, "p10"), nullptr) << "the first to arrive, at the bottom";
     EXPECT_EQ(room->find_item("p10")->_idx, arrivals - 1);
-    EXPECT_EQ(room->find_item(QStringLiteral("p%1").arg(arrivals + 9))->_idx, 0);
+    EXPECT_EQ(room->find_item(name(arrivals - 1))->_idx, 0);
+    expect_a_view_of_work(room);
+
+    // Two challenges from the top, then a scroll to the bottom and back; one
+    // challenge is turned down while its row is away.
+    const QString newest = name(arrivals - 1), next = name(arrivals - 2);
+    press(row(true, newest), h2h::INVITE);
+    press(row(true, next), h2h::INVITE);
+    ASSERT_TRUE(pump_until([&] { return got.count("_invite") == 2; }));
+    const rect view = lobby()->room_list()->bounds_in(nullptr);
+    const point over{view.x + view.width / 2, view.y + view.height / 2};
+    g->st().wheel(over, -1e6);
+    const QStringList bottom = shown_names(room);
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_EQ(bottom.back(), "p10");
+    EXPECT_EQ(bottom.front(), name(bottom.size() - 1));
+    expect_a_view_of_work(room);
+    peer->write(QStringLiteral(R"({"type":"extension","name":"refused","params":{"username":"%1"}})"
+                               "\n")
+                    .arg(next)
+                    .toUtf8());
+    ASSERT_TRUE(pump_until([&] { return toast_text().startsWith(next); }));
+    expect_a_view_of_work(room);
+    g->st().wheel(over, 1e6);
+    EXPECT_EQ(shown_names(room).mid(0, 2), (QStringList{newest, next}));
+    EXPECT_FALSE(row(true, newest)->_enabled()) << "still waiting for its answer";
+    EXPECT_FALSE(row(true, newest)->button(h2h::INVITE)->_enabled());
+    EXPECT_TRUE(row(true, next)->_enabled()) << "turned down while away";
+    EXPECT_TRUE(row(true, next)->button(h2h::INVITE)->_enabled());
 
     burst.clear();
     for (int i = 0; i < arrivals; i += 2) burst += line("userLeft", i);
@@ -312,7 +365,7 @@ TEST_F(H2hScripted, TwentyThousandArrivalsPlaceOnlyTheRowsInView) {
     ASSERT_TRUE(pump_until([&] { return room->_items_count() == arrivals / 2; }, 120000));
     EXPECT_FALSE(room->find_item("p10"));
     EXPECT_EQ(room->find_item("p11")->_idx, arrivals / 2 - 1);
-    expect_a_view_of_work(room, arrivals);
+    expect_a_view_of_work(room);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ content_entry served(const QString& item, double ms) {
 }
 
 // A drink with a wrong glass, a missing, a leftover and an out-of-order step.
-recipe_log_ptr botched(const QString& name, const QString& tips = "1.5") {
+recipe_log_ptr botched(const QString& name, double tips = 1.5) {
     auto log = std::make_shared<_recipe_log_entry>();
     log->_recipe_name = name;
     log->_glasses = {._u_glass = "#_COLLINS", ._r_glass = "#_COCKTAIL_GLASS"};

@@ -59,7 +59,7 @@ recipe_log_ptr served_drink() {
         {._step = step(2, "#_TONIC", bar::POUR, 4000), ._detail = bar::LEFTOVER},
         {._step = step(3, "#_SODA_WATER", bar::POUR, 8000), ._detail = bar::OUT_SEQUENCE}};
     log->_final_score = 64;
-    log->_tips = "0.85";
+    log->_tips = 0.85;
     log->_time = "01:12";
     log->_magic_moves = 1;
     return log;

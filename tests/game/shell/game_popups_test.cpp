@@ -129,23 +129,22 @@ TEST_F(game_popups, APopupDestroyedWhileOpeningOrClosingNeverAnswers) {
 
 TEST_F(game_popups, TheCareerPopupsShowTheCareersFigures) {
     open();
-    _career_source::current() = {
-        .figures =
-            [] {
-                return _career_figures{._carrier_actual_level = 2,
-                                       ._carrier_actual_round = 3,
-                                       ._carrier_round_drinks = 5,
-                                       ._level_tips_goal = 20,
-                                       ._level_perfects_drinks_goal = 0};
-            },
-        .drinks =
-            [](int level, int round) {
-                std::vector<_report_drink> d;
-                if (level == 2 && round == 3)
-                    for (int i = 0; i < 9; ++i)
-                        d.push_back({QStringLiteral("Mojito %1").arg(i), 85, QStringLiteral("2.5")});
-                return d;
-            }};
+    _career_source::current() = {.figures =
+                                     [] {
+                                         return _career_figures{._carrier_actual_level = 2,
+                                                                ._carrier_actual_round = 3,
+                                                                ._carrier_round_drinks = 5,
+                                                                ._level_tips_goal = 20,
+                                                                ._level_perfects_drinks_goal = 0};
+                                     },
+                                 .drinks =
+                                     [](int level, int round) {
+                                         std::vector<_report_drink> d;
+                                         if (level == 2 && round == 3)
+                                             for (int i = 0; i < 9; ++i)
+                                                 d.push_back({QStringLiteral("Mojito %1").arg(i), 85, 2.5});
+                                         return d;
+                                     }};
     const QStringList round = texts_of(*show({._template = id::ROUND_INFO}));
     EXPECT_EQ(round.filter(QRegularExpression(QStringLiteral("^\\S* 3$"))).size(), 1) << round.join('|').toStdString();
     EXPECT_TRUE(round.contains(QStringLiteral("5 DRINKS")));

@@ -78,7 +78,7 @@ struct looks : ::testing::TestWithParam<device> {
                     std::vector<_report_drink> d;
                     const char* names[] = {"Mojito",   "Margarita", "Cuba Libre", "Tequila Sunrise with a long name",
                                            "Daiquiri", "Negroni",   "Martini"};
-                    for (int i = 0; i < 7; ++i) d.push_back({names[i], 60 + 5 * i, QString::number(1.5 + i * 0.25)});
+                    for (int i = 0; i < 7; ++i) d.push_back({names[i], 60 + 5 * i, 1.5 + i * 0.25});
                     return d;
                 }};
         // The bar behind, so that the dim layers show.

@@ -171,8 +171,8 @@ struct bar_game {
     void choose_glass(int id, const QString& type) {
         dispatch_custom(*view, ON_RECIPIENT_PICK, _recipient_command{bar::SET_GLASS_TYPE, glass_record(type), {}, id});
     }
-    void tool_action(const QString& tool, const QString& function, tool_argument argument = {}) {
-        dispatch_custom(*view, ON_UI_TOOL_ACTION, _tool_command{tool, function, std::move(argument)});
+    void tool_action(const QString& tool, tool_function function) {
+        dispatch_custom(*view, ON_UI_TOOL_ACTION, _tool_command{tool, std::move(function)});
     }
     void select(int id) { recipient_action(bar::SET_ACTUAL_DHP, id); }
     void practice(std::vector<recipe_id> ids) {
@@ -192,23 +192,23 @@ struct bar_game {
     // Holds a bottle's picture for `ms`.
     void click_pour(const QString& content, double ms) {
         pick(ingredient(content));
-        tool_action(bar::BOTTLE, "pour_by_click_on", content);
+        tool_action(bar::BOTTLE, tool_call::pour_by_click_on{content});
         advance(ms);
-        tool_action(bar::BOTTLE, "pour_by_click_off");
+        tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     }
     void soda(const QString& content, double ms) {
         pick(belt(bar::SODA_GUN));
-        tool_action(bar::SODA_GUN, "turn_on", content);
+        tool_action(bar::SODA_GUN, tool_call::turn_on{content});
         advance(ms);
-        tool_action(bar::SODA_GUN, "turn_off");
+        tool_action(bar::SODA_GUN, tool_call::turn_off{});
     }
     void scoop_ice() {
         pick(ingredient(id::ICE));
-        tool_action(bar::SCOOP, "turn_on_scoop_ice", id::ICE);
+        tool_action(bar::SCOOP, tool_call::turn_on_scoop_ice{id::ICE});
     }
     void drop_piece(const QString& content, int on_slot) {
         pick(ingredient(content));
-        tool_action(bar::UNIT, "release_drag", on_slot);
+        tool_action(bar::UNIT, tool_call::release_drag{on_slot});
     }
     void stir_like(const QString& tool_type, double ms) {
         pick(belt(tool_type));
@@ -258,14 +258,14 @@ struct bar_game {
         for (const auto& s : batch) {
             if (s._action == bar::SHAKE) {
                 pick(belt(bar::SHAKER_TIN));
-                tool_action(bar::SHAKER_TIN, "release_drag", mixer);
+                tool_action(bar::SHAKER_TIN, tool_call::release_drag{mixer});
                 motion(2.0, s._action_time, now());
                 recipient_action(bar::REMOVE_ACCESORY, mixer, bar::SHAKER_TIN);
             } else if (s._action == bar::BLEND) {
                 select(mixer);
-                tool_action(bar::BLENDER, "turn_on");
+                tool_action(bar::BLENDER, tool_call::turn_on{});
                 advance(s._action_time);
-                tool_action(bar::BLENDER, "turn_off");
+                tool_action(bar::BLENDER, tool_call::turn_off{});
             } else {
                 make_current(mixer);
                 add_step(s, mixer);
@@ -273,7 +273,7 @@ struct bar_game {
         }
         if (strain) {
             pick(belt(bar::STRAINER));
-            tool_action(bar::STRAINER, "release_drag", mixer);
+            tool_action(bar::STRAINER, tool_call::release_drag{mixer});
         } else {
             make_current(mixer);
             select(mixer);

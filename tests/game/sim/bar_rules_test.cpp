@@ -90,15 +90,15 @@ TEST_F(practice_bar, TheLateStopOfAPourThatRanDryMovesNothing) {
     game.click_pour("#_VODKA", 2000);
     game.drop_piece("#_SUGAR", 0);
     game.pick(game.belt(bar::SHAKER_TIN));
-    game.tool_action(bar::SHAKER_TIN, "release_drag", 0);
+    game.tool_action(bar::SHAKER_TIN, tool_call::release_drag{0});
     game.motion(2.0, 4000, game.now());
     game.recipient_action(bar::REMOVE_ACCESORY, 0, bar::SHAKER_TIN);
     game.select(0);
     game.make_current(2);
     const double shake = game.slot(0)->_content_list().back()->_action_time();
-    game.tool_action(bar::MIXING_GLASS, "pour_by_click_on");
+    game.tool_action(bar::MIXING_GLASS, tool_call::pour_by_click_on{});
     game.advance(3000);
-    game.tool_action(bar::MIXING_GLASS, "pour_by_click_off");
+    game.tool_action(bar::MIXING_GLASS, tool_call::pour_by_click_off{});
     const auto& glass = game.slot(2)->_content_list();
     ASSERT_EQ(glass.size(), 4u);
     EXPECT_EQ(glass[1]->_action_time(), 4000);
@@ -114,9 +114,9 @@ TEST_F(practice_bar, APourIntoARecipientOfItsOwnKindTakesNothingOut) {
     game.select(0);
     ASSERT_EQ(game.current_tool()->tool(), bar::MIXING_GLASS);
     _config::_SOURCEYPE(id::TUTORIAL);  // the pour guard lets the tutorial through
-    game.tool_action(bar::MIXING_GLASS, "pour_by_click_on");
+    game.tool_action(bar::MIXING_GLASS, tool_call::pour_by_click_on{});
     game.advance(500);
-    game.tool_action(bar::MIXING_GLASS, "pour_by_click_off");
+    game.tool_action(bar::MIXING_GLASS, tool_call::pour_by_click_off{});
     EXPECT_EQ(actions_of(bar::MIXING_GLASS, bar::STOP_POURING), 1);
     EXPECT_EQ(game.slot(0)->total_content(), 4000);
 }
@@ -127,9 +127,9 @@ TEST_F(practice_bar, AServingGlassIgnoresAClickPour) {
     game.select(2);
     game.select(2);
     ASSERT_EQ(game.current_tool()->tool(), id::GLASS);
-    game.tool_action(bar::MIXING_GLASS, "pour_by_click_on");
+    game.tool_action(bar::MIXING_GLASS, tool_call::pour_by_click_on{});
     game.advance(1000);
-    game.tool_action(bar::MIXING_GLASS, "pour_by_click_off");
+    game.tool_action(bar::MIXING_GLASS, tool_call::pour_by_click_off{});
     EXPECT_EQ(actions_of(id::GLASS, bar::POURING), 0);
     EXPECT_EQ(game.slot(2)->total_content(), 4000);
 }
@@ -196,7 +196,7 @@ TEST_F(practice_bar, AListThatCannotBeLoadedIssuesNoOrderAndCountsNoTick) {
 TEST_F(practice_bar, APouringBottleThatIsPutAwayReportsItsStopOnly) {
     seat_and_glass();
     game.pick(game.ingredient("#_VODKA"));
-    game.tool_action(bar::BOTTLE, "pour_by_click_on", QString("#_VODKA"));
+    game.tool_action(bar::BOTTLE, tool_call::pour_by_click_on{QString("#_VODKA")});
     game.advance(1000);
     game.actions.clear();
     game.pick(game.ingredient("#_GIN"));

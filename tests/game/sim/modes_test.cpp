@@ -3,6 +3,7 @@
 #include "_module_game/_ai/_recipes_manager.h"
 #include "game/sim/bar_game.h"
 #include "game/sim/recipe_fixtures.h"
+#include "studio/_util_functions.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -45,7 +46,7 @@ TEST(Practice, ABuiltDrinkIsJudgedAndTippedByItsGlassAndItsTime) {
         game.recipient_action(bar::PRE_DELIVER_RECIPIENT, 2);
         ASSERT_EQ(game.delivered.size(), 1u);
         EXPECT_EQ(game.delivered[0]._accuracy, c.accuracy) << c.glass.toStdString();
-        EXPECT_EQ(game.delivered[0]._tips, c.tips);
+        EXPECT_EQ(number_text(game.delivered[0]._tips), c.tips);
         EXPECT_EQ(game.delivered[0]._log->_level, 0) << "practice drinks are logged at level 0";
         EXPECT_EQ(game.fly_errors.size(), c.glass == "#_HIGHBALL" ? 0u : 1u);
     }
@@ -69,11 +70,11 @@ TEST(Practice, AShakenDrinkStrainedWithThePourHeldTooLongHoldsExactlyWhatWasShak
     game.click_pour("#_GIN", 4000);
     game.click_pour("#_LIME_JUICE", 1000);
     game.pick(game.belt(bar::SHAKER_TIN));
-    game.tool_action(bar::SHAKER_TIN, "release_drag", 0);
+    game.tool_action(bar::SHAKER_TIN, tool_call::release_drag{0});
     game.motion(2.0, 5000, game.now());
     game.recipient_action(bar::REMOVE_ACCESORY, 0, bar::SHAKER_TIN);
     game.pick(game.belt(bar::STRAINER));
-    game.tool_action(bar::STRAINER, "release_drag", 0);
+    game.tool_action(bar::STRAINER, tool_call::release_drag{0});
     game.make_current(2);
     game.hold(-1);
     game.advance(8000);  // far longer than the 12000 ms of content need at four times the speed
@@ -109,7 +110,7 @@ TEST(Career, ALevelServedTwiceOverPaysEachDrinkOnceAndEndsInTheBonusRound) {
         game.serve(s, 2);
         ASSERT_EQ(game.delivered.size(), before + 1) << "a second press while the glass leaves pays nothing";
         EXPECT_EQ(game.delivered.back()._accuracy, 100) << info->_name.toStdString();
-        paid += game.delivered.back()._tips.toDouble();
+        paid += game.delivered.back()._tips;
         ++served;
     }
     ASSERT_EQ(game.screens, std::vector<QString>{id::SHOW_BONUS_ROUND});
@@ -144,7 +145,7 @@ TEST(HeadToHead, AMatchOfRepeatedIdsIssuesEveryOrderAndTipsTheLocalList) {
     double sum = 0;
     for (const auto& d : game.delivered) {
         EXPECT_EQ(d._accuracy, 100);
-        sum += d._tips.toDouble();
+        sum += d._tips;
     }
     EXPECT_NEAR(stats._h2h_tips_local(), sum, 1e-9);
 }
@@ -162,7 +163,7 @@ TEST(RecipeManager, ARecipeRecordedAtTheBarIsSavedAndLoadsBackAsItsSteps) {
     EXPECT_EQ(game.pickers.back()._item, "#_VODKA");
     game.recipe_command(bar::ADD_CONTENT, _amount_pick{bar::STOP_POURING, 4500.7, false, 0});
     game.pick(game.belt(bar::SODA_GUN));
-    game.tool_action(bar::SODA_GUN, "turn_on", bar::TONIC);
+    game.tool_action(bar::SODA_GUN, tool_call::turn_on{bar::TONIC});
     game.recipe_command(bar::ADD_CONTENT, _amount_pick{bar::STOP_POURING, 0, true, 0});
 
     const auto& steps = game.slot(2)->_content_list();

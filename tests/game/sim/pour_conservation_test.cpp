@@ -43,7 +43,7 @@ TEST(PourConservation, RandomPoursBetweenRecipientsNeitherMakeNorLoseLiquid) {
             game.select(from);
             if (random() % 2) {
                 game.pick(game.belt(bar::STRAINER));
-                game.tool_action(bar::STRAINER, "release_drag", from);
+                game.tool_action(bar::STRAINER, tool_call::release_drag{from});
             }
             game.make_current(into);
             game.hold(-1);

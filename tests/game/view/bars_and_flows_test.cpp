@@ -226,10 +226,14 @@ TEST_F(Bars, TheBottomBarClosesOnItsHandleAndPicksFromTheSpeedRackAfterClosing) 
 
 struct match_link : _h2h_link {
     QStringList sent;
+    std::vector<mpx_message_specs> messages;
     int continues = 0;
     QString player_name() const override { return QStringLiteral("ana"); }
     QString opponent_name() const override { return QStringLiteral("bo"); }
-    void _sent_prv_msg(const mpx_message_specs& specs) override { sent << specs._action; }
+    void _sent_prv_msg(const mpx_message_specs& specs) override {
+        sent << specs._action;
+        messages.push_back(specs);
+    }
     void _send_continue_game() override { ++continues; }
     bool is_opponent_leaving(const mpx_user_event&) const override { return opponent_leaves; }
     bool opponent_leaves = false;
@@ -264,6 +268,58 @@ struct Match : ::testing::Test {
         opponent(QJsonObject{{"_action", "#_H2H_DELIVERING"}, {"_tips", tips}});
     }
 };
+
+// The opponent hears of each stroke as it starts and of each ingredient as
+// its pour ends; other states, and a state that no tool reports, say nothing.
+TEST_F(Match, TheOpponentHearsOfEachStrokeAndOfWhatWasPoured) {
+    const auto sent_on = [&](const QString& state, content_list content = {}) {
+        link->sent.clear();
+        link->messages.clear();
+        dispatch_custom(game.ai(), ON_ACTION_UPDATE, _action_update{{._state = state, ._content = std::move(content)}});
+        return link->sent;
+    };
+    const struct {
+        QString state;
+        QStringList sent;
+    } cases[] = {
+        {bar::SCOOPING_ICE, {"#_H2H_SCOOPING_ICE"}},
+        {bar::MUDDLING, {"#_H2H_MUDDLING"}},
+        {bar::SHAKING, {"#_H2H_SHAKING"}},
+        {bar::STIRRING, {"#_H2H_STIRRING"}},
+        {bar::ICE_ON_SCOOPE, {}},
+        {bar::POURING, {}},
+        {bar::STOP_POURING, {}},
+        {bar::STOP_MUDDLING, {}},
+        {bar::STOP_SHAKING, {}},
+        {bar::STOP_STIRRING, {}},
+        {bar::SQUEEZE, {}},
+        {bar::STOP_SQUEEZE, {}},
+        {bar::FLIP, {}},
+        {"#_EMPTY_SCOOP", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sent_on(c.state), c.sent) << c.state.toStdString();
+
+    content_entry poured = _contents_item::make();
+    poured->_item(QStringLiteral("#_VODKA"));
+    EXPECT_EQ(sent_on(bar::STOP_POURING, {poured}), QStringList{"#_H2H_POURING"});
+    EXPECT_EQ(link->messages.front()._content, QStringLiteral("#_VODKA"));
+    poured->_item(QString());
+    EXPECT_TRUE(sent_on(bar::STOP_POURING, {poured}).isEmpty()) << "an action on the whole content names nothing";
+}
+
+// The tip goes to the opponent as the very number the drink earned, and the
+// score shows it in cents.
+TEST_F(Match, ADeliveredTipReachesTheOpponentAsItsNumber) {
+    auto log = std::make_shared<_recipe_log_entry>();
+    log->_recipe_name = QStringLiteral("Mojito");
+    const double earned = 0.1 + 0.2;
+    dispatch_custom(game.ai(), ON_RECIPIENT_DELIVERED,
+                    _delivery_result{._accuracy = 95, ._time = "00:20", ._tips = earned, ._log = log});
+    ASSERT_EQ(link->sent, QStringList{"#_H2H_DELIVERING"});
+    EXPECT_EQ(link->messages.front()._params._tips, earned);
+    EXPECT_EQ(link->messages.front()._params._recipe_name, QStringLiteral("Mojito"));
+    EXPECT_EQ(log->_tips, earned) << "the report keeps the same number";
+}
 
 TEST_F(Match, TipsThatAreNoAmountCountAsNothingAndDeliveriesPastTheMatchAreIgnored) {
     _game_stats& stats = _game_stats::getInstance();

@@ -83,18 +83,27 @@ struct bar_view_host : bar_game {
     bool practising = false;
 
     void forward_commands(object& v) {
-        v.on(ON_UI_TOOL_ACTION, view.get(), [this](const _tool_command& c) {
-            commands.append(c._function + QLatin1Char(':') + argument_text(c.params));
-        });
+        v.on(ON_UI_TOOL_ACTION, view.get(),
+             [this](const _tool_command& c) { commands.append(command_text(c._function)); });
         relay(v, ON_UI_TOOL_ACTION, *view);
         relay(v, ON_UI_RECIPIENT_ACTION, *view);
         relay(v, ON_UI_UPDATE_ACCESORY, *view);
     }
 
-    static QString argument_text(const tool_argument& a) {
-        if (const auto* t = std::get_if<QString>(&a)) return *t;
-        if (const auto* n = std::get_if<int>(&a)) return QString::number(*n);
-        return {};
+    static QString command_text(const tool_function& f) {
+        QString text;
+        const auto said = [&text](const char* name, const QString& argument = {}) {
+            text = QLatin1String(name) + QLatin1Char(':') + argument;
+        };
+        call_method(
+            f, [&](const tool_call::pour_by_click_on& c) { said("pour_by_click_on", c._content); },
+            [&](const tool_call::pour_by_click_off&) { said("pour_by_click_off"); },
+            [&](const tool_call::turn_on& c) { said("turn_on", c._content); },
+            [&](const tool_call::turn_off&) { said("turn_off"); },
+            [&](const tool_call::turn_on_scoop_ice& c) { said("turn_on_scoop_ice", c._content); },
+            [&](const tool_call::turn_off_scoop_ice&) { said("turn_off_scoop_ice"); },
+            [&](const tool_call::release_drag& c) { said("release_drag", QString::number(c._recipient)); });
+        return text;
     }
 
     template <class T>

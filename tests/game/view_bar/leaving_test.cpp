@@ -57,9 +57,9 @@ void glass_ready(bar_view_host& bar) {
 void some_vodka_in(bar_view_host& bar, int slot, double ms = 1000) {
     bar.make_current(slot);
     bar.pick(bar.ingredient(QStringLiteral("#_VODKA")));
-    bar.tool_action(bar::BOTTLE, "pour_by_click_on", QStringLiteral("#_VODKA"));
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_on{QStringLiteral("#_VODKA")});
     bar.advance(ms);
-    bar.tool_action(bar::BOTTLE, "pour_by_click_off");
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     bar.advance(100);
 }
 

@@ -26,15 +26,15 @@ void orders_in(bar_view_host& bar, int slot, const QString& glass) {
 void click_pour(bar_view_host& bar, int into, const QString& content, double ms) {
     bar.make_current(into);
     bar.pick(bar.ingredient(content));
-    bar.tool_action(bar::BOTTLE, "pour_by_click_on", content);
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_on{content});
     bar.advance(ms);
-    bar.tool_action(bar::BOTTLE, "pour_by_click_off");
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     bar.advance(1100);
 }
 
 void piece(bar_view_host& bar, int into, const QString& content) {
     bar.pick(bar.ingredient(content));
-    bar.tool_action(bar::UNIT, "release_drag", into);
+    bar.tool_action(bar::UNIT, tool_call::release_drag{into});
     bar.advance(300);
 }
 

@@ -198,9 +198,9 @@ struct ShakerTin : ToolViews {
 TEST_F(ShakerTin, DroppedOnTheMixingGlassItSitsOnItShakesAndDraggedOffItLetsThePourBegin) {
     bar.make_current(0);
     bar.pick(bar.ingredient(QStringLiteral("#_VODKA")));
-    bar.tool_action(bar::BOTTLE, "pour_by_click_on", QStringLiteral("#_VODKA"));
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_on{QStringLiteral("#_VODKA")});
     bar.advance(1000);
-    bar.tool_action(bar::BOTTLE, "pour_by_click_off");
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     bar.commands.clear();
     put_on(bar::SHAKER_TIN, 0);
     EXPECT_EQ(bar.commands, QStringList{"release_drag:0"});
@@ -365,9 +365,9 @@ TEST_F(ToolViews, APieceDropsInThenGoesWhereItIsDroppedTheCopyWinning) {
 TEST_F(ToolViews, TheDeluxeBlenderTogglesOnItsSwitchAndPoursWhileItsButtonIsHeld) {
     bar.make_current(1);
     bar.pick(bar.ingredient(QStringLiteral("#_VODKA")));
-    bar.tool_action(bar::BOTTLE, "pour_by_click_on", QStringLiteral("#_VODKA"));
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_on{QStringLiteral("#_VODKA")});
     bar.advance(1000);
-    bar.tool_action(bar::BOTTLE, "pour_by_click_off");
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     bar.show_close_up(1);
     auto* blender = bar.tool_as<_blender_ui>();
     ASSERT_NE(blender, nullptr) << (bar.tool ? bar.tool->name().toStdString() : "none") << " current "
@@ -567,9 +567,9 @@ TEST(CloseUpButtons, FollowTheModeTheRecipientAndItsContents) {
 TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
     bar.glass_in_slot(2, QStringLiteral("#_ROCKS_GLASS"));
     bar.pick(bar.ingredient(QStringLiteral("#_VODKA")));
-    bar.tool_action(bar::BOTTLE, "pour_by_click_on", QStringLiteral("#_VODKA"));
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_on{QStringLiteral("#_VODKA")});
     bar.advance(1000);
-    bar.tool_action(bar::BOTTLE, "pour_by_click_off");
+    bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     bar.show_close_up(2);
     auto* glass = bar.tool_as<_item_recipient_ui>();
     ASSERT_NE(glass, nullptr);

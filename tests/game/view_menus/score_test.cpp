@@ -11,13 +11,14 @@
 #include "studio/_components/_textfield.h"
 #include "studio/_language.h"
 
+#include <cmath>
+
 namespace korvel::testing {
 namespace {
 
 struct score : hud_fixture {
     std::vector<std::pair<double, QString>> updates;
-    _anim_recipient_score_ui* animation(int accuracy, QString time = "00:30", QString tips = "1.5",
-                                        bool trash = false) {
+    _anim_recipient_score_ui* animation(int accuracy, QString time = "00:30", double tips = 1.5, bool trash = false) {
         auto* a = put<_anim_recipient_score_ui>(
             _delivery_result{._accuracy = accuracy, ._time = time, ._tips = tips, ._previous_trash = trash});
         listen(a);
@@ -131,8 +132,8 @@ TEST(score_bands, EachAccuracyHasItsWordSizeAndPanel) {
         EXPECT_EQ(b._height, r.height) << r.a;
         EXPECT_EQ(b._leading, r.leading) << r.a;
     }
-    EXPECT_EQ(_anim_recipient_score_ui::tip_text("1.5"), "$1.50");
-    EXPECT_EQ(_anim_recipient_score_ui::tip_text("nan"), "$0.00");
+    EXPECT_EQ(_anim_recipient_score_ui::tip_text(1.5), "$1.50");
+    EXPECT_EQ(_anim_recipient_score_ui::tip_text(std::nan("")), "$0.00");
 }
 
 TEST_F(score, APerfectDrinkFliesItsStarAndReportsAt1700And3500) {
@@ -181,7 +182,7 @@ TEST_F(score, TheTimeWordDependsOnTheMinutesOnly) {
 
 TEST_F(score, ATrashPenaltyDelaysTheTipButNotTheTipsUpdate) {
     _main_setup::getInstance()._game_mode(id::CAREER);
-    auto* a = animation(70, "00:20", "2", true);
+    auto* a = animation(70, "00:20", 2, true);
     ASSERT_NE(a->trash_panel(), nullptr);
     EXPECT_EQ(a->trash_panel()->main_text()->_text(), "TRASH PENALTY");
     wait(1450);
@@ -253,7 +254,7 @@ TEST_F(score, TheVerdictsLookRightOnBothScreensAndLanguages) {
             screen(size.first, size.second);
             const std::string where = "language " + std::to_string(language) + " at " + std::to_string(size.first);
             node* behind = backdrop();
-            auto* a = animation(language == 1 ? 55 : 91, "01:10", "2.25", true);
+            auto* a = animation(language == 1 ? 55 : 91, "01:10", 2.25, true);
             wait(600);
             expect_fits(a->accuracy_panel(), st(), where + ", accuracy");
             shot(QStringLiteral("score_accuracy_%1_%2").arg(language).arg(size.first));

@@ -67,7 +67,7 @@ TEST_F(teardown, AScreenEndedMidActionLeavesNothingRunning) {
     screen->add<_anim_flair_bonus_moves>(_flair_specs{hud::FLIP});
     screen->add<_anim_h2h_win_lose>();
     screen->add<_anim_recipient_score_ui>(
-        _delivery_result{._accuracy = 95, ._time = "00:20", ._tips = "2", ._previous_trash = true});
+        _delivery_result{._accuracy = 95, ._time = "00:20", ._tips = 2, ._previous_trash = true});
     auto* errors = screen->add<_errors_on_fly_tab>();
     errors->_show_error({._msg = "WRONG GLASS!"});
     app->platform().stores->open(_next_ingredient_tab::STORE).set(_next_ingredient_tab::BANNER_KEY, "true");

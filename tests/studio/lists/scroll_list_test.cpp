@@ -183,7 +183,8 @@ TEST_F(list, LobbyRowsAreAddedOnTopAndFoundAndRemovedByTheLowerOfTwoNames) {
     l->add_item_to_list({._label = QStringLiteral("zoe")}, 0);
     EXPECT_EQ(l->_items_count(), 4);
     EXPECT_EQ(l->find_item(QStringLiteral("zoe"))->_idx, 0);
-    EXPECT_DOUBLE_EQ(l->item_list()[1]->y(), 50);
+    f.wait(20);  // the rows are placed on the next frame
+    EXPECT_DOUBLE_EQ(l->row_at(1)->y(), 50);
     l->remove_item_from_list(QStringLiteral("ana"));
     EXPECT_EQ(l->_items_count(), 3);
     EXPECT_EQ(l->find_item(QStringLiteral("ana"))->_idx, 1);

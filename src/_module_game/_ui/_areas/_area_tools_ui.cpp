@@ -1,27 +1,12 @@
 #include "_module_game/_ui/_areas/_area_tools_ui.h"
 
 #include "_module_game/_ai/_bar_words.h"
+#include "_module_game/_tool_kinds.h"
 #include "_module_game/_ui/_menu/_holder_menu_icons_ui.h"
 #include "_module_game/_ui/_menu/_holder_menu_ui.h"
 #include "_module_general/_main_setup/_main_setup.h"
 
-#include <array>
-
 namespace korvel {
-namespace {
-
-struct belt_button {
-    const char* label;
-    const char* icon;
-    bool deluxe;
-};
-constexpr std::array<belt_button, 5> belt{{{"Soda_gun", "mc_ui_icon_soda_gun", false},
-                                           {"Spoon", "mc_ui_icon_spoon", true},
-                                           {"Muddler", "mc_ui_icon_muddler", true},
-                                           {"Shaker tin", "mc_ui_icon_shaker_tin", true},
-                                           {"Strainer", "mc_ui_icon_strainer", false}}};
-
-}  // namespace
 
 _area_tools_ui::_area_tools_ui(element_list tool_belt) : records_(std::move(tool_belt)) {}
 
@@ -35,12 +20,15 @@ void _area_tools_ui::on_added_to_stage() {
                      ._direction = menu::V,
                      ._width = 69,
                      ._height = 78};
-    for (int i = 0; i < int(belt.size()); ++i)
+    const auto belt = tool_belt();
+    for (int i = 0; i < int(belt.size()); ++i) {
+        const tool_belt_place& place = *belt[std::size_t(i)]->_belt;
         spec._items.push_back(
             _menu_item{._id = i,
-                       ._label = QString::fromLatin1(belt[std::size_t(i)].label),
-                       ._icon = QString::fromLatin1(belt[std::size_t(i)].icon),
+                       ._label = QString::fromLatin1(place._button_label),
+                       ._icon = QString::fromLatin1(place._button_icon),
                        ._element_properties = i < int(records_.size()) ? records_[std::size_t(i)] : element_ptr()});
+    }
     auto* holder = add<_holder_menu_ui>(spec);
     holder_ = holder;
     holder->move_to(0, 0);
@@ -53,9 +41,10 @@ void _area_tools_ui::_update_panel_tool() {
     const auto& panels = holder_->holder_menues();
     if (panels.empty()) return;
     const auto& buttons = panels.front()->ui_items();
+    const auto belt = tool_belt();
     for (std::size_t i = 0; i < buttons.size() && i < belt.size(); ++i)
         if (auto* b = dynamic_cast<_btn_item_icon_ui*>(buttons[i]))
-            b->_update_skin({._template = belt[i].deluxe ? menu::DELUXE : menu::REGULAR});
+            b->_update_skin({._template = belt[i]->_belt->_deluxe ? menu::DELUXE : menu::REGULAR});
 }
 
 void _area_tools_ui::relay(const _menu_holder_pick& pick) {

@@ -1,8 +1,9 @@
 #pragma once
-// The tool belt of the bar: a permanent column of five icon buttons (soda
-// gun, spoon, muddler, shaker tin, strainer). A press passes the tool's
-// record up as a _menu_pick of section "#_TOOLS" (ON_MENU_PICK). Outside
-// the recipe manager the spoon, muddler and shaker tin wear the deluxe look.
+// The tool belt of the bar: a permanent column of icon buttons, one for each
+// tool kind with a place on the belt, in its order (_tool_kinds.h). A press
+// passes the tool's record up as a _menu_pick of section "#_TOOLS"
+// (ON_MENU_PICK). Outside the recipe manager the buttons that the tool kinds
+// mark deluxe wear the deluxe look.
 
 #include "_module_game/_ai/_game_records.h"
 #include "_module_game/_ui/_menu/_menu_records.h"

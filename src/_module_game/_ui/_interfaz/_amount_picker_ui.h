@@ -1,8 +1,8 @@
 #pragma once
 // The amount picker of the recipe manager. Nothing is measured by gestures
-// there: when the simulation needs an amount (a bottle, the ice scoop, the
-// spoon or the muddler is picked, the soda gun is turned on, or a glass's
-// pour, shake or blend button is pressed) it asks for this picker. A dark
+// there: when the simulation needs an amount (a tool that asks at once is
+// picked, such as a bottle or the ice scoop, the soda gun is turned on, or
+// a glass's pour, shake or blend button is pressed) it asks for this picker. A dark
 // cover fades in, a small panel slides up with one tab per action and, under
 // the current tab, wheels of the amounts that fit it: ounces and fractions or
 // millilitres, seconds, a scoop, a count. OK answers once with the value of

@@ -278,13 +278,13 @@ void _item_recipient_ui::on_vessel_press(event& e) {
     listening_release_ = true;
     _mc_glass_recipient->on(pointer_events::UP, this, &_item_recipient_ui::on_vessel_release);
     stage_of()->on(pointer_events::UP, this, &_item_recipient_ui::on_vessel_release);
-    raise_command(bar::MIXING_GLASS, QStringLiteral("pour_by_click_on"), _content());
+    raise_command(bar::MIXING_GLASS, tool_call::pour_by_click_on{_content()});
 }
 
 void _item_recipient_ui::on_vessel_release(event&) {
     if (!listening_release_) return;
     stop_listening_for_release();
-    raise_command(bar::MIXING_GLASS, QStringLiteral("pour_by_click_off"));
+    raise_command(bar::MIXING_GLASS, tool_call::pour_by_click_off{});
 }
 
 void _item_recipient_ui::stop_listening_for_release() {

@@ -40,13 +40,13 @@ void _ice_scoope_ui::on_press(event&) {
         pressed_ = true;
         on(pointer_events::UP, this, &_ice_scoope_ui::on_release);
     }
-    raise_command(bar::SCOOP, QStringLiteral("turn_on_scoop_ice"), id::ICE);
+    raise_command(bar::SCOOP, tool_call::turn_on_scoop_ice{id::ICE});
 }
 
 void _ice_scoope_ui::on_release(event&) {
     pressed_ = false;
     off(pointer_events::UP, this, &_ice_scoope_ui::on_release);
-    raise_command(bar::SCOOP, QStringLiteral("turn_off_scoop_ice"));
+    raise_command(bar::SCOOP, tool_call::turn_off_scoop_ice{});
 }
 
 void _ice_scoope_ui::drop_ice() {

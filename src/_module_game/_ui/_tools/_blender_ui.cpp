@@ -88,7 +88,7 @@ void _blender_ui::turn_on(event*) {
             auto& rnd = application::current().random();
             _blender_view->move_to(std::floor(_pixel_tiembla * rnd.unit()), std::floor(_pixel_tiembla * rnd.unit()));
         });
-    raise_command(bar::BLENDER, QStringLiteral("turn_on"));
+    raise_command(bar::BLENDER, tool_call::turn_on{});
 }
 
 void _blender_ui::on_switch_release(event& e) { turn_on_off(&e); }
@@ -106,7 +106,7 @@ void _blender_ui::turn_off(event*) {
         if (v->mc_knifes()) v->mc_knifes()->goto_and_stop(off_frame);
         if (v->mc_bubbles()) v->mc_bubbles()->goto_and_stop(off_frame);
     }
-    raise_command(bar::BLENDER, QStringLiteral("turn_off"));
+    raise_command(bar::BLENDER, tool_call::turn_off{});
 }
 
 void _blender_ui::on_pour_press(event& e) {
@@ -116,13 +116,13 @@ void _blender_ui::on_pour_press(event& e) {
     if (clip* b = vessel() ? vessel()->_btn_pour_click() : nullptr)
         b->on(pointer_events::UP, this, &_blender_ui::on_pour_release);
     if (stage* s = stage_of()) s->on(pointer_events::UP, this, &_blender_ui::on_pour_release);
-    raise_command(bar::BLENDER, QStringLiteral("pour_by_click_on"), record_ ? record_->_content : QString());
+    raise_command(bar::BLENDER, tool_call::pour_by_click_on{record_ ? record_->_content : QString()});
 }
 
 void _blender_ui::on_pour_release(event&) {
     if (!pour_pressed_) return;
     stop_pour_listeners();
-    raise_command(bar::BLENDER, QStringLiteral("pour_by_click_off"));
+    raise_command(bar::BLENDER, tool_call::pour_by_click_off{});
 }
 
 void _blender_ui::stop_pour_listeners() {

@@ -66,7 +66,7 @@ void _bottle_ui::_click_pour_on(event*) {
     move_to(x() + w, y() + h);
     if (_mc_click_holder) _mc_click_holder->on(pointer_events::UP, this, &_bottle_ui::on_release);
     if (stage* s = stage_of()) s->on(pointer_events::UP, this, &_bottle_ui::on_release);
-    raise_command(bar::BOTTLE, QStringLiteral("pour_by_click_on"), _content());
+    raise_command(bar::BOTTLE, tool_call::pour_by_click_on{_content()});
 }
 
 void _bottle_ui::on_release(event& e) { _click_pour_off(&e); }
@@ -80,7 +80,7 @@ void _bottle_ui::_click_pour_off(event*) {
     move_to(x() - w - _adj_x_y.x, y() - h - _adj_x_y.y);
     _adj_x_y = {0, 0};
     stop_listening_for_release();
-    raise_command(bar::BOTTLE, QStringLiteral("pour_by_click_off"));
+    raise_command(bar::BOTTLE, tool_call::pour_by_click_off{});
 }
 
 void _bottle_ui::stop_listening_for_release() {

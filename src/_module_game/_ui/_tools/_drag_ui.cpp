@@ -148,7 +148,7 @@ void _drag_ui::drop(event& e) {
         overlaps(mc_actual_recipient->bounds_in(nullptr), disc))
         target = mc_actual_recipient->btn_properties()->_id;
     _dragger->destroy();
-    raise_command(record_->_type, QStringLiteral("release_drag"), target);
+    raise_command(record_->_type, tool_call::release_drag{target});
 }
 
 void _drag_ui::on_destroy() {

@@ -50,7 +50,7 @@ void _soda_gun_ui::on_button_press(int button) {
     sounds_.once(id::FX_SODA_GUN_ON);
     sounds_.start(id::FX_POUR_SODA_GUN);
     if (stage* s = stage_of()) s->on(pointer_events::UP, this, &_soda_gun_ui::on_release);
-    raise_command(bar::SODA_GUN, QStringLiteral("turn_on"), content_of(button));
+    raise_command(bar::SODA_GUN, tool_call::turn_on{content_of(button)});
 }
 
 void _soda_gun_ui::on_release(event&) {
@@ -59,7 +59,7 @@ void _soda_gun_ui::on_release(event&) {
     if (stage* s = stage_of()) s->off(pointer_events::UP, this, &_soda_gun_ui::on_release);
     sounds_.once(id::FX_SODA_GUN_OFF);
     sounds_.stop(id::FX_POUR_SODA_GUN);
-    raise_command(bar::SODA_GUN, QStringLiteral("turn_off"));
+    raise_command(bar::SODA_GUN, tool_call::turn_off{});
 }
 
 void _soda_gun_ui::on_destroy() {

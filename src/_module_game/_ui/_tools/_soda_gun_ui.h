@@ -1,6 +1,6 @@
 #pragma once
 // The soda gun: eight buttons, one soda each, that pour while held. A press
-// and its release give one "turn_on" and one "turn_off", wherever the finger
+// and its release give one `turn_on` and one `turn_off`, wherever the finger
 // is lifted; a release without a press does nothing.
 
 #include "_module_game/_ui/_tools/_tool_view.h"

@@ -38,15 +38,15 @@ public:
 
 protected:
     // Raises ON_UI_TOOL_ACTION on this view.
-    void raise_command(const QString& tool, const QString& function, tool_argument params = {});
+    void raise_command(const QString& tool, tool_function function);
 };
 
 // Scales and places a current-tool view of kind `name` (its type) where the
-// bar shows it: centred, its foot 23 % of the screen above the bottom edge
-// (a close-up by its vessel at rest, so that its button row and accessories
-// dropping in do not move it); the soda gun 15 % from the top, the lemon
-// press in the middle. Bottles and bar tools are sized from their pictures,
-// so they are placed once those are in.
+// bar shows it, by its kind's placement in the tool kinds: centred, its foot
+// 23 % of the screen above the bottom edge (a close-up by its vessel at rest,
+// so that its button row and accessories dropping in do not move it); the
+// soda gun 15 % from the top, the lemon press in the middle. Bottles and bar
+// tools are sized from their pictures, so they are placed once those are in.
 void place_current_tool(_tool_view& view, const QString& name);
 
 }  // namespace korvel

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -72,10 +73,33 @@ node* ScrollList::row_of(entry_key k) {
     own<node> made = build_row(rows_.position(k), e.data);
     e.row = made.get();
     ++built_rows_;
+    if (lobby_rows()) held_.push_back(k);
     specs_._item_template.relay_click(*e.row, *this);
     holder_->add_child(std::move(made));
     e.row->set_visible(false);
     return e.row;
+}
+
+const _list_row_data& ScrollList::current(const entry& e) const {
+    if (const auto* row = dynamic_cast<const _scroll_list_row*>(e.row)) return row->_data();
+    return e.data;
+}
+
+void ScrollList::drop_row(entry_key k) {
+    node* row = std::exchange(rows_[k].row, nullptr);
+    if (!row) return;
+    std::erase(shown_, row);
+    std::erase(held_, k);
+    row->off_owner(this);
+    row->destroy();
+}
+
+void ScrollList::release_rows_outside(int first, int last, std::optional<entry_key> keep) {
+    for (const entry_key k : std::vector<entry_key>(held_)) {
+        if (const int at = rows_.position(k); k == keep || (at >= first && at < last)) continue;
+        rows_[k].data = current(rows_[k]);
+        drop_row(k);
+    }
 }
 
 double ScrollList::row_height() {
@@ -83,10 +107,34 @@ double ScrollList::row_height() {
     return row_h_;
 }
 
+double ScrollList::content_height() { return rows_.size() * row_height(); }
+
 std::vector<node*> ScrollList::item_list() {
     std::vector<node*> out;
-    for (const entry_key k : rows_.keys()) out.push_back(row_of(k));
+    if (!lobby_rows()) {
+        for (const entry_key k : rows_.keys()) out.push_back(row_of(k));
+        return out;
+    }
+    std::vector<std::pair<int, node*>> held;
+    for (const entry_key k : held_) held.emplace_back(rows_.position(k), rows_[k].row);
+    std::sort(held.begin(), held.end());
+    for (const auto& [at, row] : held) out.push_back(row);
     return out;
+}
+
+std::vector<_list_row_data> ScrollList::entries() const {
+    std::vector<_list_row_data> out;
+    out.reserve(std::size_t(rows_.size()));
+    for (const entry_key k : rows_.keys()) out.push_back(current(rows_[k]));
+    return out;
+}
+
+node* ScrollList::row_at(int position) {
+    if (position < 0 || position >= rows_.size()) return nullptr;
+    const entry_key k = rows_.at(position);
+    node* row = row_of(k);
+    if (lobby_rows()) release_rows_outside(first_shown_ - kept_beyond_view, last_shown_ + kept_beyond_view, k);
+    return row;
 }
 
 void ScrollList::add_item_to_list(const _list_row_data& data, int idx) {
@@ -95,47 +143,56 @@ void ScrollList::add_item_to_list(const _list_row_data& data, int idx) {
     restack();
 }
 
-std::optional<found_row> ScrollList::find_item(const QString& user_name) {
+std::optional<int> ScrollList::position_of(const QString& user_name) const {
     if (!lobby_rows()) return std::nullopt;
     const auto named = by_label_.find(user_name);
     if (named == by_label_.end()) return std::nullopt;
-    std::optional<found_row> found;
-    for (const entry_key k : named->second)
-        if (const int at = rows_.position(k); !found || at > found->_idx) found = found_row{at, nullptr};
-    found->_item = row_of(rows_.at(found->_idx));
-    return found;
+    std::optional<int> last;
+    for (const entry_key k : named->second) last = std::max(last.value_or(0), rows_.position(k));
+    return last;
+}
+
+std::optional<found_row> ScrollList::find_item(const QString& user_name) {
+    const std::optional<int> at = position_of(user_name);
+    if (!at) return std::nullopt;
+    return found_row{*at, row_at(*at)};
 }
 
 void ScrollList::remove_item_from_list(const QString& user_name) {
-    if (auto found = find_item(user_name)) removeListItem(found->_idx);
+    if (const auto at = position_of(user_name)) removeListItem(*at);
 }
 
 void ScrollList::removeListItem(int index) {
     if (index < 0 || index >= rows_.size()) return;
     const entry_key k = rows_.at(index);
-    node* row = rows_[k].row;
+    drop_row(k);
     if (const auto named = by_label_.find(rows_[k].data._label); named != by_label_.end()) {
         std::erase(named->second, k);
         if (named->second.empty()) by_label_.erase(named);
     }
     rows_.erase(k);
-    if (row) {
-        std::erase(shown_, row);
-        row->off_owner(this);
-        removed_.push_back(holder_->remove_child(row));
-    }
     restack();
 }
 
 void ScrollList::restack() {
+    // A burst of arrivals in one read is placed once, on the next frame, so
+    // that it builds a view's worth of rows rather than one for each arrival.
+    if (!restack_due_ || !restack_due_->active())
+        restack_due_ = application::current().time().after(this, 0, [this] { place_after_change(); });
+}
+
+void ScrollList::place_after_change() {
     // Only the rows in view are placed: the others are placed when they show.
     for (node* row : shown_) row->set_visible(false);
     shown_.clear();
     first_shown_ = last_shown_ = 0;
     show_rows_in_view();
-    tween::to(holder_, 1, {.y = 0, .ease = ease::back_out, .on_update = [self = handle<ScrollList>(this)] {
-                               if (auto* s = self.get()) s->show_rows_in_view();
-                           }});
+    // One settling at a time: a burst of arrivals would start a tween each,
+    // and every tween started looks at every other.
+    if ((settling_ && settling_->active()) || holder_->y() == 0) return;
+    settling_ = tween::to(holder_, 1, {.y = 0, .ease = ease::back_out, .on_update = [self = handle<ScrollList>(this)] {
+                                           if (auto* s = self.get()) s->show_rows_in_view();
+                                       }});
 }
 
 void ScrollList::_enabled(bool on) {
@@ -150,7 +207,7 @@ void ScrollList::on_press(pointer_event&) {
     tween::kill_of(holder_);
     stage* st = stage_of();
     if (!st) return;
-    y_axis_.press(pointer_y(), holder_->y(), rows_.size() * row_height(), view_h_, now());
+    y_axis_.press(pointer_y(), holder_->y(), content_height(), view_h_, now());
     dragging_ = true;
     if (specs_._catch_action == id::MIXTO)
         st->on(pointer_events::MOVE, this, &ScrollList::on_move);
@@ -197,7 +254,7 @@ void ScrollList::on_release(pointer_event&) {
 void ScrollList::on_wheel(pointer_event& e) {
     if (!enabled_ || dragging_ || !holder_) return;
     const std::optional<double> to =
-        wheel_scrolled(holder_->y(), e.delta, -std::max(0.0, holder_->height() - view_h_), 0);
+        wheel_scrolled(holder_->y(), e.delta, -std::max(0.0, content_height() - view_h_), 0);
     if (!to) return;
     tween::kill_of(holder_);
     holder_->set_y(*to);
@@ -227,6 +284,7 @@ void ScrollList::show_rows_in_view() {
     shown_ = std::move(shown);
     first_shown_ = first;
     last_shown_ = last;
+    if (lobby_rows()) release_rows_outside(first - kept_beyond_view, last + kept_beyond_view);
 }
 
 void ScrollList::on_destroy() {
@@ -241,8 +299,7 @@ void ScrollList::on_destroy() {
     rows_ = {};
     by_label_.clear();
     shown_.clear();
-    for (auto& row : removed_) row->destroy();
-    removed_.clear();
+    held_.clear();
     remove_children();
     _graphics::on_destroy();
 }

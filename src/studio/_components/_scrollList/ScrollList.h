@@ -6,10 +6,13 @@
 //
 // Only the rows that show inside the view are visible and placed; the others
 // are hidden as the list scrolls, so a list of thousands of rows paints only a
-// view's worth of them. Lobby user lists build a row only when it first
-// shows or is asked for, and adding, finding and removing one of their rows
-// costs a logarithm of the rows: a room of thousands fills as fast as one of
-// ten.
+// view's worth of them. Lobby user lists go further: they hold a row only
+// while it is in view or a few rows from it, and build it again when it comes
+// back, from its entry and the state it reported when it went (_data()). So
+// however many players arrive, the display tree under such a list keeps a
+// view's worth of rows, and adding, finding and removing one costs a
+// logarithm of the rows: a room of thousands fills as fast as one of ten.
+// The rows' places follow additions and removals on the next frame.
 //
 // Screens use it through the list wrapper _scroll_list.
 
@@ -24,12 +27,14 @@
 
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace korvel {
 
 class shape;
+class tween;
 
 struct scroll_list_specs {
     // The view, design units, converted non-proportionally.
@@ -56,27 +61,42 @@ class ScrollList : public _graphics {
 public:
     explicit ScrollList(scroll_list_specs specs = {});
 
-    // The rows, in data order (additions at their place, removals gone); builds
-    // any row not built yet, so it costs the whole list.
+    // The rows, in data order (additions at their place, removals gone). A list
+    // that holds every row builds any not built yet, so it costs the whole
+    // list; a lobby list gives the rows it holds, those in and near the view.
     std::vector<node*> item_list();
+    // Every entry in order, as its row reports it while held (costs the whole
+    // list: for tools and tests).
+    std::vector<_list_row_data> entries() const;
     bool _enabled() const { return enabled_; }
     // False ends a drag at once, without a throw, and leaves the rows where they are.
     void _enabled(bool on);
     int _items_count() const { return rows_.size(); }
-    // Rows built so far (a lobby list builds them as they show).
+    // Rows built so far (a lobby list builds them as they show, and again as
+    // they come back).
     int built_rows() const { return built_rows_; }
     node* row_holder() const { return holder_; }
 
-    // Lobby user lists: builds a row of the entry and inserts it at `idx` (0 on top).
+    // Lobby user lists: inserts the entry at `idx` (0 on top); its row is built
+    // when it shows.
     void add_item_to_list(const _list_row_data& data, int idx);
     // Lobby user lists: the last row from the top whose label is `user_name`.
+    // A row away from the view is built for the caller and let go again when
+    // the list next places its rows or another row away from the view is asked for.
     std::optional<found_row> find_item(const QString& user_name);
+    // The row at that position, built if the list does not hold it, as
+    // find_item() builds it.
+    node* row_at(int position);
     void remove_item_from_list(const QString& user_name);
     // Takes the row at that position off the list and re-stacks.
     void removeListItem(int index);
 
     // The rows that show now, [first, last).
     std::pair<int, int> shown_rows() const { return {first_shown_, last_shown_}; }
+
+    // Rows beyond each end of the view that a lobby list keeps, so that a small
+    // scroll back and forth does not rebuild them.
+    static constexpr int kept_beyond_view = 2;
 
 protected:
     void on_added_to_stage() override;
@@ -94,10 +114,24 @@ private:
     own<node> build_row(int position, const _list_row_data& data);
     // The row of an entry, built and added hidden when it has none yet.
     node* row_of(entry_key k);
+    // Lobby lists: the position of the last entry from the top with that label.
+    std::optional<int> position_of(const QString& user_name) const;
+    // The entry as its row reports it while held, else as it was kept.
+    const _list_row_data& current(const entry& e) const;
+    // Lobby lists: lets go of every held row outside [first, last) but `keep`;
+    // each keeps what its row reports.
+    void release_rows_outside(int first, int last, std::optional<entry_key> keep = std::nullopt);
+    // Takes the row off the holder and destroys it; the entry stays.
+    void drop_row(entry_key k);
     entry_key add_entry(int position, const _list_row_data& data);
     // The height of one row (all rows of a list are equally high); 0 without rows.
     double row_height();
+    // The height of all rows together, built or not.
+    double content_height();
+    // After rows were added or removed: places the view afresh on the next
+    // frame and settles the list back to the top.
     void restack();
+    void place_after_change();
     void on_press(pointer_event& e);
     void on_move(pointer_event& e);
     void on_release(pointer_event& e);
@@ -118,8 +152,10 @@ private:
     row_sequence<entry> rows_;
     // Lobby rows by label, for finding them by user name.
     std::map<QString, std::vector<entry_key>> by_label_;
-    std::vector<node*> shown_;  // the rows visible now
-    std::vector<own<node>> removed_;
+    std::vector<node*> shown_;         // the rows visible now
+    std::vector<entry_key> held_;      // lobby lists: the entries whose rows are built
+    std::shared_ptr<tween> settling_;  // back to the top after a change
+    std::shared_ptr<link> restack_due_;
     drag_axis y_axis_;
     double row_h_ = 0;
     int built_rows_ = 0;

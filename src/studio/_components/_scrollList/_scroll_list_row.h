@@ -29,12 +29,17 @@ struct _list_row_data {
     int _ranking = 0;
     QVariant _id{};
     bool _selected = false;
+    // False while a lobby row waits for the answer to its challenge or its
+    // acceptance; a list that lets the row go keeps it for its return.
+    bool _enabled = true;
 };
 
 // A row of an application class. It builds its look when it is added to the
 // stage, so its height is known once the list has added it; all rows of one
 // list are equally high; it raises "onClick" with a record of its own, under
-// the key its row_template names, which the list passes up unchanged; destroy() removes its listeners and children.
+// the key its row_template names, which the list passes up unchanged;
+// destroy() removes its listeners and children. _data() holds whatever state
+// the row must find again when a list that let it go builds it anew.
 class _scroll_list_row : public _graphics {
 public:
     virtual const _list_row_data& _data() const = 0;

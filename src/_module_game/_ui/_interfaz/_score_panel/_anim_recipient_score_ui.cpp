@@ -55,11 +55,8 @@ _score_band _anim_recipient_score_ui::band_of(int a) {
     return {hud_text::MOREINCORRECTLY, 120, 200, 0};
 }
 
-QString _anim_recipient_score_ui::tip_text(const QString& tips) {
-    bool ok = false;
-    double v = tips.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) v = 0;
-    return QStringLiteral("$") + QString::number(v, 'f', 2);
+QString _anim_recipient_score_ui::tip_text(double tips) {
+    return QStringLiteral("$") + QString::number(std::isfinite(tips) ? tips : 0, 'f', 2);
 }
 
 void _anim_recipient_score_ui::on_added_to_stage() {

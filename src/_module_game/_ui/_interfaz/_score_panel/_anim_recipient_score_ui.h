@@ -46,7 +46,7 @@ public:
     static _score_band band_of(int accuracy);
     static bool perfect(int accuracy);
     // "$" and the tip with two decimals.
-    static QString tip_text(const QString& tips);
+    static QString tip_text(double tips);
 
     _panel_score_ui* accuracy_panel() const { return accuracy_.get(); }
     _panel_score_ui* time_panel() const { return time_.get(); }

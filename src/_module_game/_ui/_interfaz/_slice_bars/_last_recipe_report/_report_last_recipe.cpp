@@ -12,6 +12,7 @@
 #include "studio/_components/_scrollList/_scroll_action.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_language.h"
+#include "studio/_util_functions.h"
 
 namespace korvel {
 
@@ -181,7 +182,8 @@ _graphics* _report_last_recipe::score_block(node& parent) {
     rule(*lines, 0, layout::down(55), w, 1);
     rule(*lines, std::floor(w / 3), layout::down(35), 1, layout::down(55));
     rule(*lines, std::floor(2 * w / 3), layout::down(35), 1, layout::down(55));
-    auto* tips = text_box(*block, T(report_text::TIPS) + QStringLiteral(": $") + entry_->_tips, 25, WIDTH, 30);
+    auto* tips =
+        text_box(*block, T(report_text::TIPS) + QStringLiteral(": $") + number_text(entry_->_tips), 25, WIDTH, 30);
     tips->move_to(0, layout::down(3));
     const QString titles[] = {T(report_text::ACCURACY), T(report_text::TIME), T(report_text::FLAIR_MOVES)};
     const QString values[] = {QString::number(entry_->_final_score) + '%', entry_->_time,
