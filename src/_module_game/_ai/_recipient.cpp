@@ -88,33 +88,27 @@ void _recipient::set_type(std::optional<QString> v) {
     do_analisys_on_fly(id::GLASS, type_, 0);
 }
 
-_recipient::merge_place _recipient::merge_target(const _contents_item& entry) const {
-    merge_place place;
-    const QString marks = entry.modifiers_text();
-    for (const auto& e : *content_) {
-        if (e->_item() == entry._item() && !is_exactly_empty(e->_item()) && e->modifiers_text() == marks)
-            place = {merge_place::kind::into, e};
-        if (e->_action() == entry._action() && is_exactly_empty(e->_item())) place = {merge_place::kind::into, e};
-        if (e->_item() == entry._item() && entry._item() == id::ICE) place = {merge_place::kind::ignore, nullptr};
-        if (e->_action() == bar::DUMP) place = {};
-    }
-    return place;
-}
-
 void _recipient::add_content(const content_list& entries) {
     for (const auto& entry : entries) {
-        const merge_place place = merge_target(*entry);
-        // The verdict is on what the glass will hold of the ingredient, so a
-        // top-up that brings a short pour to the recipe's amount is no error.
-        const double held =
-            entry->_action_time() + (place.how == merge_place::kind::into ? place.target->_action_time() : 0);
-        do_analisys_on_fly(entry->_family(), entry->_item(), held);
+        do_analisys_on_fly(entry->_family(), entry->_item(), entry->_action_time());
         if (entry->_family() == id::GARNISH && tool_ != id::GLASS) continue;
         if (entry->_source() == tool_ && entry->_action() == bar::POUR) continue;
-        if (place.how == merge_place::kind::ignore) continue;
-        if (place.how == merge_place::kind::into) {
-            place.target->_action_time(place.target->_action_time() + entry->_action_time());
-            place.target->_action_counter(place.target->_action_counter() + entry->_action_counter());
+
+        enum class merge { none, ignore, into };
+        merge result = merge::none;
+        content_entry target;
+        const QString marks = entry->modifiers_text();
+        for (const auto& e : *content_) {
+            if (e->_item() == entry->_item() && !is_exactly_empty(e->_item()) && e->modifiers_text() == marks)
+                result = merge::into, target = e;
+            if (e->_action() == entry->_action() && is_exactly_empty(e->_item())) result = merge::into, target = e;
+            if (e->_item() == entry->_item() && entry->_item() == id::ICE) result = merge::ignore;
+            if (e->_action() == bar::DUMP) result = merge::none;
+        }
+        if (result == merge::ignore) continue;
+        if (result == merge::into) {
+            target->_action_time(target->_action_time() + entry->_action_time());
+            target->_action_counter(target->_action_counter() + entry->_action_counter());
             continue;
         }
         // A fresh index past every other, so that a removal by index hits only this entry.

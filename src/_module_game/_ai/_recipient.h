@@ -136,12 +136,6 @@ protected:
     own<_action_deliver> deliver_action_;
 
 private:
-    // Where an added entry goes: a new entry, into an existing one, or nowhere.
-    struct merge_place {
-        enum class kind { none, ignore, into } how = kind::none;
-        content_entry target;
-    };
-    merge_place merge_target(const _contents_item& entry) const;
     void on_detector(const detector_report& report);
     void do_analisys_on_fly(const QString& id, const std::optional<QString>& item, double amount);
     void raise_fly_error(const QString& error);

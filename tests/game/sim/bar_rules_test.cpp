@@ -53,34 +53,7 @@ TEST_F(practice_bar, ContentMergesByItemAndMarksAndADumpStartsAfresh) {
     EXPECT_EQ(glass.total_content(), 2000);
     const auto under = std::count_if(game.fly_errors.begin(), game.fly_errors.end(),
                                      [](const fly_error& e) { return e._id == bar_text::FLY_ERROR_UNDER_POURED; });
-    EXPECT_EQ(under, 3) << "2000 of 8000, then 4000 held, then 2000 after the dump";
-}
-
-// The verdict of each pour is on what the glass then holds of the ingredient:
-// a top-up to the recipe's amount is no error, and pours that each look
-// modest but add up to far too much are told as too much.
-TEST_F(practice_bar, EachPourIsJudgedOnWhatTheGlassThenHolds) {
-    seat_and_glass();
-    const struct {
-        double ms;  // bottle time, at two pour milliseconds a millisecond
-        std::optional<QString> verdict;
-    } pours[] = {
-        {2000, bar_text::FLY_ERROR_UNDER_POURED},  // 4000 of 8000
-        {2000, std::nullopt},                      // 8000
-        {600, std::nullopt},                       // 9200, within a fifth
-        {1000, bar_text::FLY_ERROR_OVER_POURED},   // 11200
-    };
-    for (const auto& p : pours) {
-        game.fly_errors.clear();
-        game.click_pour("#_VODKA", p.ms);
-        if (p.verdict) {
-            ASSERT_EQ(game.fly_errors.size(), 1u) << p.ms;
-            EXPECT_EQ(game.fly_errors.front()._id, *p.verdict) << p.ms;
-        } else {
-            EXPECT_TRUE(game.fly_errors.empty()) << p.ms;
-        }
-    }
-    EXPECT_EQ(game.slot(2)->total_content(), 11200);
+    EXPECT_EQ(under, 3) << "each addition is checked by itself";
 }
 
 TEST_F(practice_bar, TheLateStopOfAPourThatRanDryMovesNothing) {
