@@ -10,7 +10,6 @@ struct paint_counters {
     int masked_paints = 0;    // masked nodes composed
     int halos_reused = 0;     // glows and shadows laid from a kept blurred outline
     int tints = 0;            // cached images put through a colour transform
-    int flat_fills = 0;       // tall flat boxes blended by hand
 };
 
 // The counters since the process started (or since reset_paint_counters()).
