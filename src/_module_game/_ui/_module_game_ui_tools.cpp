@@ -9,13 +9,10 @@
 #include "_module_game/_ui/_areas/_area_recipients_ui.h"
 #include "_module_game/_ui/_game_view_words.h"
 #include "_module_game/_ui/_interfaz/_amount_picker_ui.h"
-#include "_module_game/_ui/_interfaz/_slice_bars/_bottom_slice_bar_ui.h"
 #include "_module_game/_ui/_module_game_ui.h"
 #include "_module_game/_ui/_recipients/_item_recipient_ui.h"
 #include "_module_game/_ui/_recipients/_recipients_graphics_ui.h"
 #include "_module_game/_ui/_tools/_blender_ui.h"
-#include "_module_game/_ui/_tools/_rotation_display_ui.h"
-#include "_module_general/_main_setup/_main_setup.h"
 #include "runtime/display/clip.h"
 
 namespace korvel {
