@@ -48,7 +48,7 @@ void node::drop_ancestor_caches() {
     for (node* p = parent_; p; p = p->parent_)
         if (p->cache_ && p->cache_->subtree.valid()) {
             p->cache_->subtree.reset();
-            p->cache_->tinted = {};
+            p->cache_->drop_derived();
         }
 }
 
@@ -66,7 +66,7 @@ void node::transform_changed() {
 void node::look_changed() {
     if (cache_) {
         cache_->subtree.reset();
-        cache_->tinted = {};
+        cache_->drop_derived();
     }
     drop_ancestor_caches();
     note_change();

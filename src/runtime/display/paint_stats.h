@@ -9,6 +9,7 @@ struct paint_counters {
     int subtree_renders = 0;  // filtered or cached subtrees drawn into their cache
     int masked_paints = 0;    // masked nodes composed
     int halos_reused = 0;     // glows and shadows laid from a kept blurred outline
+    int tints = 0;            // cached images put through a colour transform
 };
 
 // The counters since the process started (or since reset_paint_counters()).

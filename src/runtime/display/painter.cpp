@@ -153,24 +153,47 @@ QImage* plain_target(QPainter& p, QRect& clip) {
     return image;
 }
 
+// The level of `look` to draw under `t` (look pixels to device pixels), and
+// `t` made to map that level's pixels: a look shrunk to a half or less of
+// its size (mid-zoom) is sampled from the level of halves nearest above the
+// size drawn, rather than from every second or third of its pixels.
+const QImage& level_for(const QImage& look, look_levels& levels, QTransform& t) {
+    const double shrink = std::max(std::abs(t.m11()), std::abs(t.m22()));
+    int level = 0;
+    while (shrink * double(2 << level) <= 1.0 && (look.width() >> level) > 1 && (look.height() >> level) > 1) ++level;
+    if (level == 0) {
+        if (!levels.halves.empty()) levels = {};
+        return look;
+    }
+    if (levels.source_key != look.cacheKey()) levels = {look.cacheKey(), {}};
+    while (int(levels.halves.size()) < level)
+        levels.halves.push_back(half_size(levels.halves.empty() ? look : levels.halves.back()));
+    const double grow = double(1 << level);
+    t = QTransform::fromScale(grow, grow) * t;
+    return levels.halves[std::size_t(level - 1)];
+}
+
+// `source` through the colour transform `c`, kept while both stay.
+const QImage& tinted(const QImage& source, const color_transform& c, tinted_look& kept) {
+    const std::size_t k = key_of(c);
+    if (kept.image.isNull() || kept.tint_key != k || kept.source_key != source.cacheKey()) {
+        kept = {apply_colors(source, c), source.cacheKey(), k};
+        ++counters_store.tints;
+    }
+    return kept.image;
+}
+
 // Draws a cached image at the node transform `m`, tinted as `c`.
-void blit(QPainter& p, cached_image& img, QImage& tinted, std::size_t& tint_key, turned_image& turned, const matrix& m,
+void blit(QPainter& p, cached_image& img, render_cache& rc, turned_image& turned, const matrix& m,
           const color_transform& c, double alpha) {
     if (img.image.isNull()) return;
     const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
     if (opacity <= 0) return;
-    const QImage* source = &img.image;
-    if (!colours_only_alpha(c)) {
-        const std::size_t k = key_of(c);
-        if (k != tint_key || tinted.isNull()) {
-            tinted = apply_colors(img.image, c);
-            tint_key = k;
-        }
-        source = &tinted;
-    }
     QTransform t = QTransform(1 / img.scale_x, 0, 0, 1 / img.scale_y, img.origin.x(), img.origin.y()) * to_qt(m);
     const bool plain = std::abs(t.m11() - 1) < 1e-6 && std::abs(t.m22() - 1) < 1e-6 && std::abs(t.m12()) < 1e-9 &&
                        std::abs(t.m21()) < 1e-9;
+    const QImage* source = plain || turns(t) ? &img.image : &level_for(img.image, rc.levels, t);
+    if (!colours_only_alpha(c)) source = &tinted(*source, c, rc.tinted);
     p.setOpacity(opacity);
     if (plain) {
         p.setTransform(QTransform());
@@ -458,7 +481,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
             (rc.seen_content_in != frame_painted && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
-            rc.tinted = {};
+            rc.drop_derived();
             if (!shared || !shared->find_look(sx, sy, cc)) {
                 cc = blank_for(ink, sx, sy, 0);
                 if (!cc.image.isNull()) {
@@ -480,7 +503,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);
     rc.seen_content_in = frame_painted;
-    blit(p, cc, rc.tinted, rc.tint_key, rc.turned_content, m, c, alpha);
+    blit(p, cc, rc, rc.turned_content, m, c, alpha);
 }
 
 // Whether the image of n's subtree under `m`, filters' margin included, would touch `clip`.
@@ -521,7 +544,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
             const rect ink = subtree_ink(n);
             const int pad = filter_padding(n.filters_, std::max(sx, sy));
             sc = blank_for(ink.empty() ? rect{0, 0, 0, 0} : ink, sx, sy, pad);
-            rc.tinted = {};
+            rc.drop_derived();
             if (!sc.image.isNull() && !ink.empty()) {
                 QPainter ip(&sc.image);
                 ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -548,7 +571,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     const QRectF device =
         to_qt(m.map(rect{sc.origin.x(), sc.origin.y(), sc.image.width() / sc.scale_x, sc.image.height() / sc.scale_y}));
     if (!device.intersects(clip)) return;
-    blit(p, sc, rc.tinted, rc.tint_key, rc.turned_subtree, m, c, alpha);
+    blit(p, sc, rc, rc.turned_subtree, m, c, alpha);
 }
 
 std::optional<solid_box> painter::solid_cover(const node& n) {

@@ -52,6 +52,22 @@ struct halo_memo {
     QImage shade;  // kept from the second drawing on
 };
 
+// A look made smaller by halves, kept while its node is drawn shrunk to a
+// half or less of the look's own scale (mid-zoom, before the look is drawn
+// sharp at the new scale): level i is the look at 1 / 2^(i + 1) of its size.
+struct look_levels {
+    qint64 source_key = 0;
+    std::vector<QImage> halves;
+};
+
+// The image that a look was last drawn from (the look itself or one of its
+// levels) through a colour transform, kept while both stay.
+struct tinted_look {
+    QImage image;
+    qint64 source_key = 0;
+    std::size_t tint_key = 0;
+};
+
 class render_cache {
 public:
     turned_image turned_content, turned_subtree;
@@ -60,9 +76,13 @@ public:
     // Whether a look inside the subtree image was drawn stretched, mid-zoom:
     // the image is drawn again once the zoom settles.
     bool subtree_stretched = false;
-    // A tinted copy of the content, for the colour transform it was made with.
-    QImage tinted;
-    std::size_t tint_key = 0;
+    look_levels levels;
+    tinted_look tinted;
+    // Lets go of what was made from the cached images, once they change.
+    void drop_derived() {
+        levels = {};
+        tinted = {};
+    }
     // Device scale seen at the last paint; a cache is remade once the scale stops changing.
     double seen_scale_x = 0, seen_scale_y = 0;
     double seen_subtree_x = 0, seen_subtree_y = 0;

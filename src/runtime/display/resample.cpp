@@ -223,6 +223,36 @@ ink_spans ink_spans::whole(int width, int height) {
     return out;
 }
 
+QImage half_size(const QImage& source) {
+    const int w = source.width(), h = source.height();
+    QImage out((w + 1) / 2, (h + 1) / 2, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return out;
+    const std::uint32_t blank = 0;
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* top = reinterpret_cast<const std::uint32_t*>(source.constScanLine(2 * y));
+        const auto* bottom =
+            2 * y + 1 < h ? reinterpret_cast<const std::uint32_t*>(source.constScanLine(2 * y + 1)) : nullptr;
+        auto* row = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const bool wide = 2 * x + 1 < w;
+            const std::uint32_t q[4] = {top[2 * x], wide ? top[2 * x + 1] : blank, bottom ? bottom[2 * x] : blank,
+                                        bottom && wide ? bottom[2 * x + 1] : blank};
+            if ((q[0] | q[1] | q[2] | q[3]) == 0) {
+                row[x] = 0;
+                continue;
+            }
+            std::uint32_t px = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t sum = ((q[0] >> shift) & 0xFF) + ((q[1] >> shift) & 0xFF) +
+                                          ((q[2] >> shift) & 0xFF) + ((q[3] >> shift) & 0xFF);
+                px |= ((sum + 2) >> 2) << shift;
+            }
+            row[x] = px;
+        }
+    }
+    return out;
+}
+
 void resample_onto(QImage& target, const QImage& source, const ink_spans& ink, const QTransform& t, double opacity,
                    const QRect& clip) {
     if (ink.empty()) return;

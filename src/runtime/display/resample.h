@@ -42,6 +42,12 @@ private:
     std::vector<int> first_, last_;
 };
 
+// A premultiplied image at half its size, each pixel the mean of a square of
+// four (a pixel beyond an odd edge counts as transparent): a look drawn at
+// a half or less of its size is sampled from such a level, so that each
+// drawn pixel still stands for all the pixels under it.
+QImage half_size(const QImage& source);
+
 // Lays `source` (premultiplied) on the premultiplied `target` under the
 // transform `t` (source pixels to target pixels) at `opacity`, inside `clip`.
 // `ink` must be the source's own, or whole(); the pixels come out the same.

@@ -243,6 +243,61 @@ TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
     EXPECT_EQ(paint_counters_now().content_renders, 1) << "the next frame draws it sharp, once";
 }
 
+// A look shrunk mid-zoom far below the size it was cached at is drawn from
+// its halves: fine stripes come out as the grey that the look drawn afresh
+// at that size shows, where sampling every third pixel of the cache would
+// catch a stripe or miss it. Under a tint that holds, each half it is drawn
+// from is tinted once, and once the zoom settles the look is drawn sharp,
+// as its twin drawn afresh.
+TEST(Damage, AShrinkingLookIsDrawnFromItsHalvesTintedOnceEach) {
+    application app;
+    const auto striped = [&](double scale) {
+        auto* stripes = app.stage().add<shape>();
+        for (int i = 0; i < 80; ++i) {
+            stripes->fill(0xFFFFFF);
+            const double x = i * 3;
+            stripes->draw_polygon({{x, 0}, {x + 1, 0}, {x + 1, 300}, {x, 300}});
+        }
+        stripes->move_to(100, 100);
+        stripes->set_scale(scale);
+        stripes->set_colors(color_transform::tint(0x2060A0, 0.4));
+        return stripes;
+    };
+    auto* stripes = striped(1);
+    stage_view view(app.stage(), view_w, view_h);
+    ASSERT_TRUE(view.paint());
+    // How far the blue channel of the frame lies from that of a twin of the
+    // look drawn afresh at the same size, on average where the stripes lie.
+    const auto off_fresh = [&](double scale) {
+        stripes->set_visible(false);
+        auto* twin = striped(scale);
+        const bitmap fresh = render_stage(app.stage(), view_w, view_h);
+        twin->destroy();
+        stripes->set_visible(true);
+        const bitmap seen = view.frame();
+        double off = 0;
+        for (int y = 110; y < 170; ++y)
+            for (int x = 105; x < 165; ++x)
+                off += std::abs(int(seen.pixel(x, y) & 0xFF) - int(fresh.pixel(x, y) & 0xFF));
+        return off / (60 * 60);
+    };
+    int tints = 0;
+    for (const double scale : {0.3, 0.29, 0.28}) {
+        stripes->set_scale(scale);
+        app.time().advance(frame_ms);
+        reset_paint_counters();
+        ASSERT_TRUE(view.paint());
+        EXPECT_EQ(paint_counters_now().content_renders, 0) << scale << " is drawn stretched";
+        tints += paint_counters_now().tints;
+        // Every third pixel of the cache lies 70 off on average.
+        EXPECT_LE(off_fresh(scale), 45.0) << scale;
+    }
+    EXPECT_EQ(tints, 1) << "the one half drawn from";
+    for (int settling = 0; settling < 3 && view.paint(); ++settling) app.time().advance(frame_ms);
+    EXPECT_LE(largest_difference(view.frame(), render_stage(app.stage(), view_w, view_h)), 1);
+    EXPECT_EQ(off_fresh(0.28), 0.0) << "settled";
+}
+
 // A shadowed bubble whose label changes inside its opaque disc keeps its
 // blurred outline; a change to the outline makes it afresh. Either way the
 // bubble looks as one built anew.

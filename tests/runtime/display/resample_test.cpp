@@ -149,5 +149,29 @@ TEST(Resample, InkIsMeasuredToTheLastFaintPixel) {
     EXPECT_EQ(pixels_changed(target, untouched), 0) << "a look without ink lays nothing";
 }
 
+// Each pixel of a half is the rounded mean of the four under it, channel by
+// channel, with what lies beyond an odd edge counted as transparent.
+TEST(Resample, AHalfIsTheMeanOfEachSquareOfFour) {
+    const QImage look = bottle_fixture();
+    const QImage half = half_size(look);
+    ASSERT_EQ(half.size(), QSize(22, 31));
+    const auto at = [&](int x, int y) -> std::uint32_t {
+        return x < look.width() && y < look.height() ? look.pixel(x, y) : 0;
+    };
+    int wrong = 0;
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 0;
+                for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+                    sum += (at(2 * x + dx, 2 * y + dy) >> shift) & 0xFF;
+                mean |= ((sum + 2) / 4) << shift;
+            }
+            wrong += half.pixel(x, y) != mean;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace korvel
