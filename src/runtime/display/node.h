@@ -243,6 +243,16 @@ private:
     mutable bool ink_measured_ = false;
     mutable rect subtree_ink_;
     double drawn_[4] = {};  // left, top, right, bottom; all 0 when nothing was drawn
+    // What the walk that measured drawn_ placed the node under: a subtree
+    // without a change since, under the same placing, covers the same and is
+    // not walked again. Forgotten when the painter remakes a cached image in
+    // it, and never kept over a subtree that holds a masked node.
+    struct measure_memo {
+        std::uint64_t walk = 0;  // 0: none
+        matrix parent_to_device;
+        double parent_alpha = 0;
+        bool masked_inside = false;
+    } measured_;
 };
 
 }  // namespace korvel

@@ -60,6 +60,7 @@ private:
     struct measured {
         QRectF area;
         bool changed = false;
+        bool masked_inside = false;  // a masked node was measured in the subtree
     };
     // What one walk of collect_damage() carries down the tree.
     struct damage_walk {
@@ -68,6 +69,10 @@ private:
         std::vector<QRectF>& damage;
     };
     static measured measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit, damage_walk& walk);
+    static measured measure_afresh(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
+                                   damage_walk& walk);
+    // The node's cached images changed: it and its ancestors are measured afresh.
+    static void forget_measure(node& n);
     static bool touched_since(const node& n, std::uint64_t since);
     static bool mask_touched(const node& masked, std::uint64_t since);
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
