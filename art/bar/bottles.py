@@ -7,6 +7,8 @@ each ingredient its row; no two bottles on one shelf share silhouette,
 glass and label colour.
 """
 
+import math
+
 from svgkit import (PALETTE, circle, document, el, ellipse, g, lin, n, path,
                     rad, rect, smooth, darken, lighten, mix)
 import emblems
@@ -211,6 +213,34 @@ def _fit_text(text, width, max_size):
     return lines, size
 
 
+def _text_top(ly0, ly1, size, count):
+    """Where the first line of a label's text starts, below its emblem."""
+    em_h = min(ly1 - ly0 - 12 - size * count * 1.0, 40)
+    return ly0 + 8 + (em_h if em_h > 16 else 0)
+
+
+def _fit_oval(lines, size, ly0, ly1, rx):
+    """The largest size, up to `size`, at which every line stays inside the
+    oval's inner ring at the height where it stands, caps and baseline alike."""
+    cy, ry = (ly0 + ly1) / 2, (ly1 - ly0) / 2 - 5
+
+    def chord(y):
+        t = (y - cy) / ry
+        return 0 if abs(t) >= 1 else rx * math.sqrt(1 - t * t)
+
+    while size > 8:
+        ty = _text_top(ly0, ly1, size, len(lines))
+        fits = True
+        for i, line in enumerate(lines):
+            base = ty + size * 0.9 + i * size * 0.98
+            half = 0.42 * len(line) * size / 2 + 4
+            fits = fits and half <= min(chord(base - size * 0.72), chord(base + 2))
+        if fits:
+            return size
+        size *= 0.95
+    return size
+
+
 def closure(kind, cx, top_w, y_lip, colour):
     """The cap, cork or pourer at the top of the neck (y_lip is the lip)."""
     metal = "url(#x_metal)"
@@ -354,6 +384,8 @@ def bottle(key, row, text=None):
             inner = rect(cx - lw + 5, ly0 + 5, 2 * lw - 10, ly1 - ly0 - 10, rx=2, fill="none",
                          stroke=ink, stroke_opacity=0.55, stroke_width=0.8)
         lines, size = _fit_text(text, 2 * lw - 14, 40)
+        if shape in OVAL_LABELS:
+            size = _fit_oval(lines, size, ly0, ly1, lw / 0.86 - 5)
         em_h = min(ly1 - ly0 - 12 - size * len(lines) * 1.0, 40)
         parts = [lbl, inner]
         ty = ly0 + 8

@@ -227,6 +227,25 @@ class Bottles(unittest.TestCase):
             elif type_ == "UNIT":
                 self.assertIn(key, units.UNITS)
 
+    def test_words_on_an_oval_label_stay_inside_its_ring(self):
+        # Judged where each line stands: an oval is narrow near its top and bottom.
+        spanish = catalogue.spanish_labels()
+        ns = "{http://www.w3.org/2000/svg}"
+        for key, row in bottles.BOTTLES.items():
+            if row[0] not in bottles.OVAL_LABELS:
+                continue
+            for words in {bottles.label_text(key, row).upper(), spanish.get(key, "").upper()} - {""}:
+                root = ET.fromstring(bottles.bottle(key, row, words))
+                ring = [e for e in root.iter(ns + "ellipse") if e.get("stroke-opacity") == "0.55"]
+                self.assertEqual(len(ring), 1, key)
+                cx, cy, rx, ry = (float(ring[0].get(a)) for a in ("cx", "cy", "rx", "ry"))
+                for t in root.iter(ns + "text"):
+                    size, base = float(t.get("font-size")), float(t.get("y"))
+                    half = 0.42 * len(t.text) * size / 2
+                    for y in (base - size * 0.72, base):
+                        room = rx * max(0, 1 - ((y - cy) / ry) ** 2) ** 0.5
+                        self.assertLessEqual(half, room, "%s: %s" % (key, t.text))
+
     def test_bottle_sizes(self):
         for key, row in bottles.BOTTLES.items():
             root = ET.fromstring(bottles.bottle(key, row))

@@ -245,13 +245,15 @@ def result_badge(ok):
 
 
 def report_mark(kind, with_text=False, size=22):
-    """Step marks of the reports: a coloured chip with a symbol (and the accuracy)."""
-    colours = {"ok": ("#3f9a4c", "#256b31"), "missing": ("#e0473a", "#8a2219"),
+    """Step marks of the reports: a coloured chip with a symbol, or with the
+    accuracy. A step found in the recipe may still be far off its amount, so
+    its chip carries no tick: it is the label's dark ink with the accuracy."""
+    colours = {"ok": ("#555555", "#2a2a2a"), "missing": ("#e0473a", "#8a2219"),
                "leftover": ("#3b6fd9", "#203f86"), "out_sequence": ("#f08a1c", "#9a4f08")}
     c1, c2 = colours[kind]
     s = size
     sym = {
-        "ok": check_mark(s * .18, s * .16, s * .64),
+        "ok": "",
         "missing": R(s * .24, s * .43, s * .52, s * .15, s * .07),
         "leftover": R(s * .24, s * .43, s * .52, s * .15, s * .07) + R(s * .425, s * .25, s * .15, s * .5, s * .07),
         "out_sequence": poly([(s * .2, s * .36), (s * .56, s * .36), (s * .56, s * .22), (s * .82, s * .44),
@@ -260,10 +262,12 @@ def report_mark(kind, with_text=False, size=22):
     defs = lin("x_c", [(0, c1), (1, c2)])
     w = s + (44 if with_text else 0)
     body = (f'<rect x="0" y="0" width="{num(w)}" height="{num(s)}" rx="{num(s / 2)}" fill="url(#x_c)"/>'
-            f'<rect x="2" y="1.5" width="{num(w - 4)}" height="{num(s * .4)}" rx="{num(s * .2)}" fill="#ffffff" fill-opacity="0.22"/>'
-            f'<path d="{sym}" fill="#ffffff"/>')
+            f'<rect x="2" y="1.5" width="{num(w - 4)}" height="{num(s * .4)}" rx="{num(s * .2)}" fill="#ffffff" fill-opacity="0.22"/>')
+    if sym:
+        body += f'<path d="{sym}" fill="#ffffff"/>'
     if with_text:
-        body += text_field("txt_accuracy", "100%", (s - 2, 0, 44, s), "font_main", 17, "#ffffff", "middle")
+        box = (0, 0, w, s) if not sym else (s - 2, 0, 44, s)
+        body += text_field("txt_accuracy", "100%", box, "font_main", 17, "#ffffff", "middle")
     return clip((0, 0, w, s), body, defs)
 
 

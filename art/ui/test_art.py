@@ -135,6 +135,14 @@ class ClipRules(unittest.TestCase):
         for n in "speed_rack schnapps_1 schnapps_2 wine".split():
             self.assertLessEqual(viewbox(CLIPS["mc_ui_icon_liquor_" + n])[2], 28)
 
+    def test_a_found_step_is_not_ticked_whatever_its_accuracy(self):
+        # The report gives this chip to every step found in the recipe, at 0 % too.
+        svg = CLIPS["mc_ui_icon_report_ok"]
+        self.assertNotIn("<path", svg)
+        self.assertNotIn("#3f9a4c", svg, "no approving green")
+        w = viewbox(svg)[2]
+        self.assertIn(f'data-box="0 0 {svgkit.num(w)} ', svg, "the accuracy has the whole chip")
+
 
 class TutorialPages(unittest.TestCase):
     def test_every_page_in_both_languages(self):

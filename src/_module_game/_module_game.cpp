@@ -107,6 +107,16 @@ void _module_game::init() {
 void _module_game::wire() {
     _module_game_ui* v = ui_.get();
     _module_game_ai* c = ai_.get();
+    connect(*v, *c);
+    c->on(ON_MESSAGEBOX, this, &_module_game::relay_popup);
+    relay(*c, ON_CHANGE_SCREEN, *this);
+    relay(*v, ON_CHANGE_SCREEN, *this);
+    v->on(ON_EXIT, this, &_module_game::_exit);
+}
+
+void _module_game::connect(_module_game_ui& view, _module_game_ai& controller) {
+    _module_game_ui* v = &view;
+    _module_game_ai* c = &controller;
     v->on(ON_MENU_PICK, c, &_module_game_ai::handler_menu_pick);
     v->on(ON_RECIPIENT_PICK, c, &_module_game_ai::handler_recipient_command);
     v->on(ON_UI_RECIPIENT_ACTION, c, &_module_game_ai::handler_recipient_command);
@@ -128,11 +138,6 @@ void _module_game::wire() {
     if (auto* area = v->_area_recipents()) c->on(ON_SHOW_GLASSES_MENU, area, &_area_recipients_ui::_show_glasses_menu);
     c->on(ON_LOADED_LEVEL_INFO, v, &_module_game_ui::_loaded_level_info);
     c->on(ON_FLY_ERROR, v, &_module_game_ui::_on_fly_error);
-
-    c->on(ON_MESSAGEBOX, this, &_module_game::relay_popup);
-    relay(*c, ON_CHANGE_SCREEN, *this);
-    relay(*v, ON_CHANGE_SCREEN, *this);
-    v->on(ON_EXIT, this, &_module_game::_exit);
 }
 
 void _module_game::relay_popup(const keyed_event<_messagebox_request>& e) {

@@ -33,6 +33,8 @@ public:
     static std::vector<recipe_id> h2h_recipe_ids(const std::vector<int>& offsets);
     // Enters the game screen for the four game route ids.
     static void enter_routes(route_table& table);
+    // Connects the view and the controller of one game, each to the events of the other.
+    static void connect(_module_game_ui& view, _module_game_ai& controller);
 
     _module_game_ui* _ui() const { return ui_.get(); }
     _module_game_ai* _ai() const { return ai_.get(); }

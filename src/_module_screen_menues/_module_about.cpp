@@ -83,8 +83,9 @@ void _module_about::on_support() {
     const bool opened = _main_social::getInstance()._email(
         {._subject = QStringLiteral("Support"), ._address = front_links::support_mail(), ._message = QString()});
     if (opened || !stage_of()) return;
-    // The player is told, not left waiting for a mail that never opens.
-    alert_specs specs{._stage = stage_of(), ._pos_y = QStringLiteral("70%"), ._time = 3};
+    // The player is told, not left waiting for a mail that never opens, and
+    // the notice stands above the address he is asked to write to.
+    alert_specs specs{._stage = stage_of(), ._pos_y = QStringLiteral("66%"), ._time = 3};
     specs._bg._width = 400;
     specs._bg._height = 80;
     specs._textfield._label = upper(_language::_get_text(text::NO_MAIL_PROGRAM));
@@ -93,6 +94,8 @@ void _module_about::on_support() {
     specs._textfield._height = 56;
     specs._textfield._multiline = true;
     specs._textfield._wordWrap = true;
+    // Its box follows its lines, so that one line or two stand in the middle.
+    specs._textfield._autosize = auto_size::center;
     _short_lived_alert::show(specs);
 }
 

@@ -9,9 +9,10 @@
 namespace korvel {
 namespace {
 
-// Tops of the three parts, in design units from the screen's top.
+// Tops of the three parts, in design units from the screen's top. PLAY ends
+// above 80 % of the screen, where the no-connection notice shows at start.
 struct root_look {
-    double dyk_top = 62, tips_top = 302, play_top = 560, play_h = 110;
+    double dyk_top = 56, tips_top = 296, play_top = 536, play_h = 96;
 };
 constexpr root_look look{};
 

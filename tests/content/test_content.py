@@ -382,6 +382,8 @@ class Texts(Built):
                                     self.text("#_LOGIN_REPASSWORD", lang))
 
     def test_dialog_messages_fit_three_lines(self):
+        # The hint tab's banner has a panel of its own, 400 high instead of 150.
+        allowed = {"NEXT_INGREDIENT_HELP_FIRST_TIME": 10}
         with open(CONTENT / "texts.toml", "rb") as f:
             dialogs = tomllib.load(f)["dialogs"]
         for tid, row in dialogs.items():
@@ -394,7 +396,7 @@ class Texts(Built):
                     else:
                         line = candidate
                 with self.subTest(tid, lang=lang):
-                    self.assertLessEqual(lines, 3)
+                    self.assertLessEqual(lines, allowed.get(tid, 3))
 
 
 class Determinism(Built):

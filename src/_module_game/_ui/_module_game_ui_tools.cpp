@@ -66,8 +66,9 @@ void _module_game_ui::drop_in(_item_recipient_ui* close_up) {
 
 void _module_game_ui::set_up_close_up(_tool_view* view, _recipient* r) {
     if (auto* close_up = dynamic_cast<_item_recipient_ui*>(view)) {
+        // The close-up lays out its own vessel, buttons and accessories: centring its
+        // picture again, buttons and all, would move the vessel from under its shaker tin.
         if (r) close_up->_update(whole(r));
-        if (auto* picture = close_up->btn_recipient()) picture->_update_reg_point({.x = true, .y = true});
         close_up->_init_click_to_pour_button();
         // The view carries the 2 s delivery, so that it outlives this close-up.
         handle<_module_game_ui> self = this;

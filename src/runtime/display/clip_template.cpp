@@ -13,6 +13,7 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace korvel {
 namespace {
@@ -77,6 +78,22 @@ std::unique_ptr<element> read_element(QXmlStreamReader& r) {
         }
     }
     return e;
+}
+
+// The ids an attribute value points at: `url(#id)` in a paint or filter, or a
+// plain "#id" in an href.
+void add_references(const QString& name, const QString& value, std::set<QString>& ids) {
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*['\"]?#([^)'\"\\s]+)"));
+    if ((name == QLatin1String("xlink:href") || name == QLatin1String("href")) && value.startsWith(QLatin1Char('#')))
+        ids.insert(value.mid(1));
+    if (!value.contains(QLatin1String("url("))) return;
+    for (auto it = url.globalMatch(value); it.hasNext();) ids.insert(it.next().captured(1));
+}
+
+void add_references_deep(const element& e, std::set<QString>& ids) {
+    for (const auto& [k, v] : e.attributes) add_references(k, v, ids);
+    for (const auto& c : e.children)
+        if (c.el) add_references_deep(*c.el, ids);
 }
 
 bool is_def(const QString& tag) {
@@ -172,9 +189,19 @@ using wrappers = std::vector<const element*>;
 
 class reader {
 public:
-    explicit reader(const element& root) : root_(root) {
+    reader(const element& root, clip_definitions definitions)
+        : root_(root), all_definitions_(definitions == clip_definitions::all) {
         view_box_ = root.get(QStringLiteral("viewBox"));
         collect_defs(root);
+        for (const element* d : defs_) {
+            if (d->tag == QLatin1String("defs")) {
+                for (const auto& c : d->children)
+                    if (c.el) add_def(*c.el);
+            } else if (d->tag != QLatin1String("title") && d->tag != QLatin1String("desc") &&
+                       d->tag != QLatin1String("metadata")) {
+                add_def(*d);
+            }
+        }
     }
 
     std::shared_ptr<clip_template> scope(const element& scope_el, const wrappers& base) {
@@ -213,6 +240,46 @@ private:
         std::vector<std::pair<std::vector<const element*>, const element*>> leaves;
         const element* bare = nullptr;  // a leaf written without its id and transform
     };
+
+    // A definition that a piece may need, with the ids it points at itself (a
+    // gradient that takes its stops from another).
+    struct definition {
+        const element* el;
+        QString id;
+        std::set<QString> uses;
+    };
+
+    void add_def(const element& e) {
+        definition d{&e, e.get(QStringLiteral("id")), {}};
+        add_references_deep(e, d.uses);
+        definitions_.push_back(std::move(d));
+    }
+
+    // The definitions a piece's artwork points at, directly or through other
+    // definitions, in document order. Each piece is its own document, so
+    // writing every definition of the file into every piece would make Qt Svg
+    // parse them all once per piece; unused ones draw nothing. Definitions
+    // without an id (styles) always go along.
+    std::vector<const element*> definitions_for(const run& r) const {
+        std::set<QString> wanted;
+        for (const element* b : r.base)
+            for (const auto& [k, v] : b->attributes) add_references(k, v, wanted);
+        for (const auto& [chain, leaf] : r.leaves) {
+            for (const element* c : chain)
+                for (const auto& [k, v] : c->attributes) add_references(k, v, wanted);
+            add_references_deep(*leaf, wanted);
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& d : definitions_)
+                if (wanted.count(d.id))
+                    for (const QString& u : d.uses) grew |= wanted.insert(u).second;
+        }
+        std::vector<const element*> out;
+        for (const auto& d : definitions_)
+            if (d.id.isEmpty() || wanted.count(d.id) || all_definitions_) out.push_back(d.el);
+        return out;
+    }
 
     void collect_defs(const element& e) {
         for (const auto& c : e.children) {
@@ -318,15 +385,7 @@ private:
             w.writeAttribute(QStringLiteral("height"), QString::number(vb[3]));
         }
         w.writeStartElement(QStringLiteral("defs"));
-        for (const element* d : defs_) {
-            if (d->tag == QLatin1String("defs")) {
-                for (const auto& c : d->children)
-                    if (c.el) write_deep(w, *c.el);
-            } else if (d->tag != QLatin1String("title") && d->tag != QLatin1String("desc") &&
-                       d->tag != QLatin1String("metadata")) {
-                write_deep(w, *d);
-            }
-        }
+        for (const element* d : definitions_for(r)) write_deep(w, *d);
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("g"));
         w.writeAttribute(QStringLiteral("id"), piece_id);
@@ -357,7 +416,6 @@ private:
         r.leaves.clear();
 
         auto piece = std::make_shared<svg_piece>();
-        piece->document = doc;
         piece->renderer = std::make_shared<QSvgRenderer>(doc);
         if (!piece->renderer->isValid()) return;
         piece->bounds = piece->renderer->boundsOnElement(piece_id);
@@ -368,11 +426,14 @@ private:
     const element& root_;
     QString view_box_;
     std::vector<const element*> defs_;
+    std::vector<definition> definitions_;
+    bool all_definitions_ = false;
 };
 
 }  // namespace
 
-std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error) {
+std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error,
+                                                        clip_definitions definitions) {
     QXmlStreamReader r(svg);
     std::unique_ptr<element> root;
     while (!r.atEnd()) {
@@ -386,7 +447,7 @@ std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, Q
         if (error) *error = r.hasError() ? r.errorString() : QStringLiteral("not an SVG document");
         return nullptr;
     }
-    reader rd(*root);
+    reader rd(*root, definitions);
     return rd.scope(*root, {root.get()});
 }
 

@@ -19,7 +19,6 @@ namespace korvel {
 
 // A stretch of artwork between named parts, drawn as one cached image.
 struct svg_piece {
-    QByteArray document;
     QRectF bounds;  // in the coordinates of the scope it belongs to
     std::shared_ptr<QSvgRenderer> renderer;
     // Looks drawn at recent device scales, shared by every clip made from the template.
@@ -59,8 +58,13 @@ struct clip_template {
     bool labelled = false;
 };
 
+// Which of the file's definitions (gradients, styles) each piece carries: the
+// ones its artwork uses, or, as a reference to compare against, all of them.
+enum class clip_definitions { used, all };
+
 // Reads a clip from SVG text; on failure `error` tells why and the result is null.
-std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error);
+std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error,
+                                                        clip_definitions definitions = clip_definitions::used);
 
 // The library clip of that name for the running application; a missing or
 // broken clip is reported once and gives null.

@@ -2,7 +2,6 @@
 
 #include "runtime/core/application.h"
 
-#include "runtime/display/flat_fill.h"
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/render_cache.h"
 #include "runtime/display/stage.h"
@@ -25,9 +24,6 @@ constexpr double max_cache_side = 4096;
 // images, so that a list flicked to and fro does not draw its rows afresh at
 // every turn; those farther out let them go.
 constexpr double kept_margin = 2.0;
-// Rows of a flat fill from which it is laid by hand rather than by Qt, which
-// blends more than some ninety rows on its thread pool.
-constexpr int tall_fill_rows = 96;
 // Relative change of device scale under which a cache is reused as it is.
 constexpr double scale_tolerance = 1e-3;
 
@@ -491,41 +487,12 @@ bool painter::paint_afresh(node& n, QPainter& p, const matrix& m, const color_tr
     }
     const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
     if (opacity <= 0) return true;
-    const QTransform placed = to_qt(on_whole_pixels(m, ink));
     p.save();
+    p.setTransform(to_qt(on_whole_pixels(m, ink)));
     p.setOpacity(opacity);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    if (!fill_flat(n, p, placed)) {
-        p.setTransform(placed);
-        n.paint_content(p);
-    }
+    n.paint_content(p);
     p.restore();
-    return true;
-}
-
-// A tall flat box is laid by hand inside and drawn by QPainter only around
-// that, with the same pixels (see flat_fill.h).
-bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
-    const auto flat = n.flat_rect();
-    QRect clip;
-    QImage* target = flat ? plain_target(p, clip) : nullptr;
-    if (!target) return false;
-    const QRect inner = wholly_covered(flat->box, placed).intersected(clip);
-    if (inner.height() < tall_fill_rows) return false;
-    const std::uint32_t colour = blended_colour(flat->argb, p.opacity());
-    ++counters_store.flat_fills;
-    // A clear box (a press area) draws nothing, here as through QPainter.
-    if (colour == 0) return true;
-    blend_flat(*target, inner, colour);
-    const QRect outer = placed.mapRect(to_qt(flat->box.area)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clip);
-    for (const QRect& part : around(outer, inner)) {
-        p.save();
-        p.setTransform(QTransform());
-        p.setClipRect(part, Qt::IntersectClip);
-        p.setTransform(placed);
-        n.paint_content(p);
-        p.restore();
-    }
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "_module_screen_menues/_user_rows.h"
 #include "runtime/text/casing.h"
 #include "studio/_components/_button_regular.h"
+#include "studio/_components/_short_lived_alert.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
 #include "studio/_language.h"
@@ -282,15 +283,22 @@ TEST_F(front, TheBackKeyAndTheTitleBarGoHomeFromAPageAndAskToLeaveFromTheRoot) {
     EXPECT_NE(dynamic_cast<_module_main_menu*>(menu()->page()), nullptr);
 }
 
-TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
-    front_game g(480, 800, {}, QStringLiteral("IOS 17.2 iPhone"));
+// The main menu after a first start, signed in as the guest, tutorials off.
+_module_menues* menu_as_guest(front_game& g) {
     g.start();
     _main_setup::getInstance()._tutorial_on_start(id::NO);
     g.wait(_module_welcome::hand_over_at * 1000 + 100);
     auto* m = g.screen_as<_module_menues>();
-    ASSERT_NE(m, nullptr);
+    if (!m || !m->login()) return nullptr;
     g.tap(*m->login()->button(id::GUEST));
     g.wait(100);
+    return m;
+}
+
+TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
+    front_game g(480, 800, {}, QStringLiteral("IOS 17.2 iPhone"));
+    _module_menues* m = menu_as_guest(g);
+    ASSERT_NE(m, nullptr);
     clip* back = m->title_bar()->back_btn();
     EXPECT_FALSE(back->visible());
     const rect at = back->bounds_in(nullptr);
@@ -301,6 +309,54 @@ TEST(front_iphone, TheRootPageHasNoBackButtonUntilTheFirstMenuPress) {
     g.wait(50);
     EXPECT_TRUE(back->visible());
     EXPECT_EQ(back->current_label(), "_home");
+}
+
+// Off line, the menu opens under the no-connection notice: it must not lie
+// over PLAY at any screen size.
+TEST(front_panels, TheNoConnectionNoticeLeavesPlayClearAtEverySize) {
+    for (const auto& [w, h] : {std::pair{480, 800}, {720, 1280}, {1080, 1920}}) {
+        front_game g(w, h);
+        _module_menues* m = menu_as_guest(g);
+        ASSERT_NE(m, nullptr) << w;
+        // The notice as the connection monitor shows it, at its defaults.
+        const QString text = upper(_language::_get_text(text::NO_INTERNET));
+        _short_lived_alert::show(alert_specs{._stage = &g.st(), ._textfield = {._label = text}});
+        node* notice = g.text_node(text);
+        ASSERT_NE(notice, nullptr) << w;
+        ASSERT_NE(notice->parent(), nullptr);
+        const rect box = notice->parent()->bounds_in(nullptr);
+        const rect play = m->root_page()->play_button()->bounds_in(nullptr);
+        EXPECT_LT(play.y + play.height, box.y) << w << "x" << h;
+    }
+}
+
+// The no-mail notice asks the player to write to the address himself: it
+// must leave the address in sight.
+TEST(front_panels, TheNoMailNoticeLeavesTheAddressInSightAtEverySize) {
+    for (const auto& [w, h] : {std::pair{480, 800}, {720, 1280}, {1080, 1920}}) {
+        front_game g(w, h);
+        _module_menues* m = menu_as_guest(g);
+        ASSERT_NE(m, nullptr) << w;
+        g.tap(*m->bottom_bar()->button(4));
+        g.wait(1100);
+        auto* about = dynamic_cast<_module_about*>(m->page());
+        ASSERT_NE(about, nullptr) << w;
+        g.links->set_handled(false);
+        g.tap(*about->support_button());
+        g.wait(50);
+        node* notice = g.text_node(upper(_language::_get_text(text::NO_MAIL_PROGRAM)));
+        ASSERT_NE(notice, nullptr) << w;
+        ASSERT_NE(notice->parent(), nullptr);
+        const rect box = notice->parent()->bounds_in(nullptr);
+        const rect address = about->support_button()->bounds_in(nullptr);
+        EXPECT_LT(box.y + box.height, address.y) << w << "x" << h;
+        // The lines, not the field that holds them, stand in the middle of the box.
+        auto* field = dynamic_cast<text_field*>(notice);
+        ASSERT_NE(field, nullptr);
+        const rect at = notice->bounds_in(nullptr);
+        const double lines_middle = at.y + field->text_height() * at.height / field->box_height() / 2;
+        EXPECT_NEAR(lines_middle, box.y + box.height / 2, 3) << w << "x" << h;
+    }
 }
 
 TEST(front_restart, EverySettingChangesWhatItNamesAndSurvivesARestart) {

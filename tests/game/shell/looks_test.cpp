@@ -271,6 +271,10 @@ TEST_P(looks, LongTextsFitTheirBoxesInEitherLanguage) {
         // the support page's notice when no mail program opened
         {"no mail notice", "SELECT _label FROM _language_text WHERE _id = '#_NO_MAIL_PROGRAM' AND _language = ?",
          "font_main", 20, 376, 2},
+        // the hint tab's first-time banner, in its 400-high panel above OK
+        {"hint banner",
+         "SELECT _label FROM _language_text WHERE _id = '#_NEXT_INGREDIENT_HELP_FIRST_TIME' AND _language = ?",
+         "_primary_font", 20, 290, 10},
     };
     const int language = GetParam().language;
     for (const auto& box : boxes) {

@@ -53,7 +53,8 @@ struct bar_game {
     bool answer_popups = true;
 
     // `prepare` runs on the working copy before anything of the game is built.
-    explicit bar_game(const QString& mode, const std::function<void()>& prepare = {}) {
+    // `start` false leaves the controller unstarted, for a host that connects a view to it first.
+    explicit bar_game(const QString& mode, const std::function<void()>& prepare = {}, bool start = true) {
         EXPECT_TRUE(QFile::copy(shipped_database(), dir.filePath("korvel.db"))) << shipped_database().toStdString();
         application_options o;
         o.app_dir = dir.path();
@@ -77,7 +78,7 @@ struct bar_game {
             app->time().after(view.get(), 0, [answer] { answer(bar::OK); });
         };
         wire();
-        ai->_start();
+        if (start) ai->_start();
     }
 
     ~bar_game() {

@@ -28,7 +28,7 @@ struct BarViews : ::testing::Test {
     _bottle_ui* pick_bottle(const QString& content) {
         bar.pick(bar.ingredient(content));
         bar.advance(200);
-        return dynamic_cast<_bottle_ui*>(bar.tool.get());
+        return dynamic_cast<_bottle_ui*>(bar.tool());
     }
     double level(int slot) const {
         auto* vessel = bar.slots[std::size_t(slot)]->mc_glass_recipient();
@@ -56,8 +56,8 @@ TEST_F(BarViews, HoldingABottleTwoSecondsOverATenOunceGlassShowsAnOunce) {
 
     bar.pick(bar.ingredient(id::ICE));
     bar.advance(1200);
-    ASSERT_NE(bar.tool.get(), nullptr);
-    bar.tap(*bar.tool);
+    ASSERT_NE(bar.tool(), nullptr);
+    bar.tap(*bar.tool());
     bar.advance(500);
     EXPECT_NEAR(level(2), 0.20, 1e-9);
     bar.advance(1200);

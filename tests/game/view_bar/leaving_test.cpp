@@ -28,8 +28,9 @@ std::ostream& operator<<(std::ostream& os, const left_behind& c) {
 }
 
 // Leaves the game as its screen's teardown does: every view, the controller,
-// the game view. What stays is the application's own: the stage, and the
-// platform's tilt keys, which the first motion reading wires for good.
+// the game view. What stays is the application's own: the stage, the
+// platform's tilt keys, which the first motion reading wires for good, and
+// the background music, which plays on across screens.
 left_behind leave(bar_view_host& bar, double settle_ms) {
     bar.destroy_views();
     bar.ai->destroy();
@@ -37,7 +38,7 @@ left_behind leave(bar_view_host& bar, double settle_ms) {
     bar.view.reset();
     bar.advance(settle_ms);
     return {node::live_count(), object::live_listeners(), tween::live_count(), bar.app->time().timer_count(),
-            bar.app->platform().sound->playing()};
+            bar.bar_sounds()};
 }
 
 using action = std::function<void(bar_view_host&)>;
@@ -116,7 +117,7 @@ const std::vector<std::pair<const char*, action>> mid_actions = {
          glass_ready(bar);
          bar.pick(bar.ingredient(id::ICE));
          bar.advance(1200);
-         bar.press(*bar.tool);
+         bar.press(*bar.tool());
          bar.advance(200);
      }},
     {"stirring",

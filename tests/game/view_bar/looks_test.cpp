@@ -163,8 +163,8 @@ TEST(BarLooks, EveryToolAndGlassOnBothPhonesInBothLanguages) {
                 SCOPED_TRACE(std::string(name) + " " + std::to_string(w) + " language " + std::to_string(language));
                 bar_view_host bar{id::PRACTICE, w, h, language};
                 play(bar);
-                ASSERT_NE(bar.tool.get(), nullptr);
-                const rect on_screen = bar.tool->bounds_in(nullptr);
+                ASSERT_NE(bar.tool(), nullptr);
+                const rect on_screen = bar.tool()->bounds_in(nullptr);
                 EXPECT_GT(on_screen.width, 0) << "the tool shows";
                 if (auto* close_up = bar.tool_as<_item_recipient_ui>(); close_up || bar.tool_as<_blender_ui>()) {
                     EXPECT_GE(on_screen.y, 0);

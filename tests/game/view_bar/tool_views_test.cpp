@@ -370,7 +370,7 @@ TEST_F(ToolViews, TheDeluxeBlenderTogglesOnItsSwitchAndPoursWhileItsButtonIsHeld
     bar.tool_action(bar::BOTTLE, tool_call::pour_by_click_off{});
     bar.show_close_up(1);
     auto* blender = bar.tool_as<_blender_ui>();
-    ASSERT_NE(blender, nullptr) << (bar.tool ? bar.tool->name().toStdString() : "none") << " current "
+    ASSERT_NE(blender, nullptr) << (bar.tool() ? bar.tool()->name().toStdString() : "none") << " current "
                                 << (bar.current_recipient() ? bar.current_recipient()->slot() : -9);
     _recipients_graphics_ui* jar = blender->_blender()->mc_glass_recipient();
     ASSERT_NE(jar, nullptr);
@@ -382,7 +382,7 @@ TEST_F(ToolViews, TheDeluxeBlenderTogglesOnItsSwitchAndPoursWhileItsButtonIsHeld
     EXPECT_EQ(blender->state(), bar::BLENDING) << "the deluxe blender stays on after the release";
     EXPECT_EQ(jar->mc_knifes()->current_label(), QStringLiteral("_on"));
     EXPECT_EQ(jar->mc_bubbles()->current_label(), QStringLiteral("_on"));
-    EXPECT_FALSE(sounding(id::FX_BLENDER)) << "the blender's sound is the game view's";
+    EXPECT_EQ(sounds().playing().count(id::FX_BLENDER), 1) << "the blender's sound is the game view's, once";
     double moved = 0;
     for (int i = 0; i < 30; ++i) {
         bar.advance(16);
@@ -470,7 +470,7 @@ TEST_F(ToolViews, AViewDestroyedMidActionStopsItsOwnLoopingSounds) {
 TEST_F(ToolViews, APictureArrivingAfterItsViewWasReplacedChangesNothing) {
     bar.glass_in_slot(2, QStringLiteral("#_ROCKS_GLASS"));
     const int before = node::live_count();
-    auto* bottle = bar.tool_holder->add<_bottle_ui>(bar.ingredient(QStringLiteral("#_WHITE_RUM")));
+    auto* bottle = bar.tool_holder()->add<_bottle_ui>(bar.ingredient(QStringLiteral("#_WHITE_RUM")));
     handle<_bottle_ui> gone = bottle;
     int raised = 0;
     bottle->on(ON_LOAD_EXTERNAL_IMG_COMPLETE, bar.view.get(), [&raised](event&) { ++raised; });
@@ -533,7 +533,8 @@ TEST(CloseUpButtons, FollowTheModeTheRecipientAndItsContents) {
             e->_action_time(4000);
             r->add_content({e});
         }
-        auto* v = bar.tool_holder->add<_item_recipient_ui>(bar.slot_record(slot), true);
+        // Above the whole bar, so that a press reaches its buttons wherever it stands.
+        auto* v = bar.app->stage().add<_item_recipient_ui>(bar.slot_record(slot), true);
         v->_update({._recipient = r, ._mode = {bar::ALL}});
         EXPECT_EQ(names_of(*v), c.buttons);
         // Each button's command on a press, with the view's slot record.
@@ -600,16 +601,11 @@ TEST_F(ToolViews, AServedGlassShrinksToTheMiddleAndReportsOnceTwoSecondsLater) {
 namespace korvel::testing {
 namespace {
 
-// A blender close-up built as the hosts build it, over slot 1's recipient of `type`.
+// A blender close-up built as the game view builds it, over slot 1's recipient of `type`.
 _blender_ui* blender_of(bar_view_host& bar, const QString& type) {
     bar.slot(1)->set_type(type);
-    auto* b = bar.tool_holder->add<_blender_ui>(bar.slot_record(1), true);
-    b->_blender()->_update({._recipient = bar.slot(1), ._mode = {bar::ALL}});
-    b->_init_turn_on_button();
-    b->_init_click_to_pour_button();
-    bar_view_host::place(*b);
-    bar.forward_commands(*b);
-    return b;
+    bar.game_view->show_tool_for(bar.slot_record(1), bar.slot(1));
+    return bar.tool_as<_blender_ui>();
 }
 
 TEST(Blenders, TheRegularOneBlendsWhileItsSwitchIsHeldAndTheRecipeManagersSwitchIsDead) {
@@ -646,7 +642,7 @@ TEST(Blenders, TheRegularOneBlendsWhileItsSwitchIsHeldAndTheRecipeManagersSwitch
         EXPECT_EQ(bar.commands, (QStringList{"pour_by_click_on:", "pour_by_click_off:"}));
         b->turn_on();
         EXPECT_EQ(jar->mc_knifes()->current_label(), QStringLiteral("_on"));
-        EXPECT_TRUE(bar.app->platform().sound->playing().isEmpty());
+        EXPECT_TRUE(bar.bar_sounds().isEmpty());
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 namespace korvel {
@@ -187,6 +189,54 @@ TEST(ClipRules, ShippedClipsKeepTheRules) {
         ++checked;
     }
     RecordProperty("clips", checked);
+}
+
+// Every piece of a template drawn at twice its size, in the order the template holds them.
+void draw_pieces(const clip_template& t, std::vector<QImage>& out) {
+    const auto draw_items = [&](const std::vector<clip_item>& items) {
+        for (const auto& item : items) {
+            if (item.part && item.part->content) draw_pieces(*item.part->content, out);
+            if (!item.piece) continue;
+            const QRectF b = item.piece->bounds;
+            QImage image(QSize(int(std::ceil(b.width() * 2)) + 1, int(std::ceil(b.height() * 2)) + 1),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.scale(2, 2);
+            p.translate(-b.topLeft());
+            item.piece->renderer->render(&p, QStringLiteral("x_piece"), b);
+            p.end();
+            out.push_back(image);
+        }
+    };
+    draw_items(t.common);
+    for (const auto& f : t.frames) draw_items(f.items);
+}
+
+// Each piece carries only the definitions its artwork points at; drawn, it
+// must match the piece that carries every definition of its file.
+TEST(ClipRules, PiecesWithTheirOwnDefinitionsDrawAsWithAll) {
+    const QString dir = qEnvironmentVariable("KORVEL_APP_DIR") + "/_assets/_clips";
+    if (!QDir(dir).exists()) GTEST_SKIP() << "no clips built";
+    int pieces = 0;
+    for (QDirIterator it(dir, {"*.svg"}, QDir::Files); it.hasNext();) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray svg = f.readAll();
+        QString why;
+        const auto used = read_clip_template(svg, &why, clip_definitions::used);
+        const auto all = read_clip_template(svg, &why, clip_definitions::all);
+        ASSERT_TRUE(used && all) << f.fileName().toStdString();
+        std::vector<QImage> a, b;
+        draw_pieces(*used, a);
+        draw_pieces(*all, b);
+        ASSERT_EQ(a.size(), b.size()) << f.fileName().toStdString();
+        for (std::size_t i = 0; i < a.size(); ++i)
+            EXPECT_TRUE(a[i] == b[i]) << f.fileName().toStdString() << " piece " << i;
+        pieces += int(a.size());
+    }
+    EXPECT_GT(pieces, 300);
+    RecordProperty("pieces", pieces);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ const QString highlight_y = QStringLiteral("-3%");
 constexpr double highlight_scale = 1.4;
 constexpr double active_rise = -10;
 constexpr double drop_in_px = 20;
+constexpr double drop_in_seconds = 0.5;
 constexpr double arrow_rise_px = 30;
 constexpr double arrow_at = 0.2;  // of the container's height from its top
 constexpr double name_box_width = 86;
@@ -193,7 +194,7 @@ void _item_recipient_ui::draw_picture(const std::optional<QString>& type) {
         // The rest place is taken before the drop-in moves it.
         vessel_rest_ = {vessel->x(), vessel->y()};
         for (node* n : {static_cast<node*>(icon), static_cast<node*>(vessel)})
-            tween::from(n, 0.5, {.y = n->y() - drop_in_px, .ease = ease::quint_out, .owner = this});
+            tween::from(n, drop_in_seconds, {.y = n->y() - drop_in_px, .ease = ease::quint_out, .owner = this});
     } else {
         stand(*vessel);
         vessel_rest_ = {vessel->x(), vessel->y()};
@@ -215,10 +216,14 @@ void _item_recipient_ui::lay_out_close_up() {
     if (mc_button_holder_) mc_button_holder_->destroy();
     const point before = _mc_glass_recipient ? point{_mc_glass_recipient->x(), _mc_glass_recipient->y()} : point{};
     container->_update_reg_point({.x = true, .y = true});
-    if (_mc_glass_recipient) {
-        // The drop-in may be under way: keep the rest place, shifted as the container was.
-        vessel_rest_ = {vessel_rest_.x + _mc_glass_recipient->x() - before.x,
-                        vessel_rest_.y + _mc_glass_recipient->y() - before.y};
+    if (_recipients_graphics_ui* vessel = _mc_glass_recipient.get()) {
+        // The drop-in may be under way: keep the rest place, shifted as the container was,
+        // and let the drop land there rather than on the place it set out for.
+        const bool dropping = before.y != vessel_rest_.y;
+        const point shift{vessel->x() - before.x, vessel->y() - before.y};
+        vessel_rest_ = {vessel_rest_.x + shift.x, vessel_rest_.y + shift.y};
+        if (dropping && shift.y != 0)
+            tween::to(vessel, drop_in_seconds, {.y = vessel_rest_.y, .ease = ease::quint_out, .owner = this});
     }
     for (const QString& name : _accesories)
         if (_accessory_ui* a = accessory(name)) place_accessory(*a);

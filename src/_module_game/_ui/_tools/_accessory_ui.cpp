@@ -11,6 +11,7 @@ namespace korvel {
 
 namespace {
 constexpr double remove_distance = 100;
+constexpr double distance_rounding = 1e-6;
 
 bool deluxe_mode() {
     const QString mode = _main_setup::getInstance()._game_mode();
@@ -50,7 +51,8 @@ void _accessory_ui::on_move(event& e) {
 void _accessory_ui::on_release(event&) {
     end_drag();
     if (!icon_) return;
-    if (_util_functions::_distance({0, 0}, {icon_->x(), icon_->y()}) < remove_distance) {
+    // A finger's way measured through the view's transforms may fall a rounding short of the distance.
+    if (_util_functions::_distance({0, 0}, {icon_->x(), icon_->y()}) < remove_distance - distance_rounding) {
         icon_->move_to(0, 0);
         return;
     }
