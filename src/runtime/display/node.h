@@ -43,6 +43,12 @@ struct solid_box {
     double radius_x = 0, radius_y = 0;
 };
 
+// A box of one flat colour (straight ARGB) and nothing else.
+struct flat_box {
+    solid_box box;
+    std::uint32_t argb = 0;
+};
+
 class node : public object {
 public:
     node();
@@ -183,6 +189,8 @@ protected:
     // that the node's content covers wholly opaque, when that is all the
     // content draws. A mask of that form is painted mostly as a clip.
     virtual std::optional<solid_box> solid_rect() const { return std::nullopt; }
+    // The one box of one flat colour that is all the content draws, if it is.
+    virtual std::optional<flat_box> flat_rect() const { return std::nullopt; }
     // Whether the content is so quick to draw (flat or graded rectangles) that
     // it is drawn afresh at each paint and keeps no cached image of its own.
     virtual bool drawn_each_paint() const { return false; }

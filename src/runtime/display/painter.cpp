@@ -2,6 +2,7 @@
 
 #include "runtime/core/application.h"
 
+#include "runtime/display/flat_fill.h"
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/render_cache.h"
 #include "runtime/display/stage.h"
@@ -24,6 +25,9 @@ constexpr double max_cache_side = 4096;
 // images, so that a list flicked to and fro does not draw its rows afresh at
 // every turn; those farther out let them go.
 constexpr double kept_margin = 2.0;
+// Rows of a flat fill from which it is laid by hand rather than by Qt, which
+// blends more than some ninety rows on its thread pool.
+constexpr int tall_fill_rows = 96;
 // Relative change of device scale under which a cache is reused as it is.
 constexpr double scale_tolerance = 1e-3;
 
@@ -139,8 +143,11 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
 }
 
 // Whether the painter draws straight onto a premultiplied image, with no more
-// than one clip rectangle, so that pixels can be laid on it by hand.
+// than one clip rectangle, so that pixels can be laid on it by hand; `clip`
+// is in device pixels. Leaves the painter without a transform, since a clip
+// reads in the coordinates of the transform at hand.
 QImage* plain_target(QPainter& p, QRect& clip) {
+    p.setTransform(QTransform());
     if (!p.device() || p.device()->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(p.device());
     if (image->format() != QImage::Format_ARGB32_Premultiplied ||
@@ -487,12 +494,42 @@ bool painter::paint_afresh(node& n, QPainter& p, const matrix& m, const color_tr
     }
     const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
     if (opacity <= 0) return true;
+    const QTransform placed = to_qt(on_whole_pixels(m, ink));
     p.save();
-    p.setTransform(to_qt(on_whole_pixels(m, ink)));
     p.setOpacity(opacity);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    n.paint_content(p);
+    if (!fill_flat(n, p, placed)) {
+        p.setTransform(placed);
+        n.paint_content(p);
+    }
     p.restore();
+    return true;
+}
+
+// A tall flat box is laid by hand inside and drawn by QPainter only around
+// that, with the same pixels (see flat_fill.h).
+bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
+    const auto flat = n.flat_rect();
+    if (!flat) return false;
+    QRect clip;
+    QImage* target = plain_target(p, clip);
+    if (!target) return false;
+    const QRect inner = wholly_covered(flat->box, placed).intersected(clip);
+    if (inner.height() < tall_fill_rows) return false;
+    const std::uint32_t colour = blended_colour(flat->argb, p.opacity());
+    ++counters_store.flat_fills;
+    // A clear box (a press area) draws nothing, here as through QPainter.
+    if (colour == 0) return true;
+    blend_flat(*target, inner, colour);
+    const QRect outer = placed.mapRect(to_qt(flat->box.area)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clip);
+    for (const QRect& part : around(outer, inner)) {
+        p.save();
+        p.setTransform(QTransform());
+        p.setClipRect(part, Qt::IntersectClip);
+        p.setTransform(placed);
+        n.paint_content(p);
+        p.restore();
+    }
     return true;
 }
 

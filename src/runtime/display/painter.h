@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -82,6 +83,7 @@ private:
     static int looks_in(const node& n, int enough);
     static bool paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                              const rect& ink);
+    static bool fill_flat(node& n, QPainter& p, const QTransform& placed);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
     static bool subtree_reaches(const node& n, const matrix& m, double sx, double sy, const QRectF& clip);
