@@ -69,6 +69,11 @@ struct bar_view_host : bar_game {
         advance(600);
     }
 
+    // The game view goes before the controller and the catalogue it reads, as when the game screen is left.
+    ~bar_view_host() {
+        if (game_view) game_view->destroy();
+    }
+
     // What plays besides the background music, which the game view starts and which plays on across screens.
     QStringList bar_sounds() const {
         QStringList playing = app->platform().sound->playing();

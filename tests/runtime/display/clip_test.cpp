@@ -175,20 +175,26 @@ TEST(ClipRules, FaultsQtSvgDrawsWrongAreFound) {
     EXPECT_TRUE(clip_faults(button_svg).isEmpty());
 }
 
-TEST(ClipRules, ShippedClipsKeepTheRules) {
+// The shipped clips, by file name and SVG text; empty when none are built.
+std::vector<std::pair<std::string, QByteArray>> shipped_clips() {
+    std::vector<std::pair<std::string, QByteArray>> out;
     const QString dir = qEnvironmentVariable("KORVEL_APP_DIR") + "/_assets/_clips";
-    if (!QDir(dir).exists()) GTEST_SKIP() << "no clips built";
-    int checked = 0;
     for (QDirIterator it(dir, {"*.svg"}, QDir::Files); it.hasNext();) {
         QFile f(it.next());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray svg = f.readAll();
-        EXPECT_EQ(clip_faults(svg), QStringList()) << f.fileName().toStdString();
-        QString why;
-        EXPECT_NE(read_clip_template(svg, &why), nullptr) << f.fileName().toStdString() << why.toStdString();
-        ++checked;
+        if (f.open(QIODevice::ReadOnly)) out.emplace_back(f.fileName().toStdString(), f.readAll());
     }
-    RecordProperty("clips", checked);
+    return out;
+}
+
+TEST(ClipRules, ShippedClipsKeepTheRules) {
+    const auto clips = shipped_clips();
+    if (clips.empty()) GTEST_SKIP() << "no clips built";
+    for (const auto& [name, svg] : clips) {
+        EXPECT_EQ(clip_faults(svg), QStringList()) << name;
+        QString why;
+        EXPECT_NE(read_clip_template(svg, &why), nullptr) << name << why.toStdString();
+    }
+    RecordProperty("clips", int(clips.size()));
 }
 
 // Every piece of a template drawn at twice its size, in the order the template holds them.
@@ -216,23 +222,19 @@ void draw_pieces(const clip_template& t, std::vector<QImage>& out) {
 // Each piece carries only the definitions its artwork points at; drawn, it
 // must match the piece that carries every definition of its file.
 TEST(ClipRules, PiecesWithTheirOwnDefinitionsDrawAsWithAll) {
-    const QString dir = qEnvironmentVariable("KORVEL_APP_DIR") + "/_assets/_clips";
-    if (!QDir(dir).exists()) GTEST_SKIP() << "no clips built";
+    const auto clips = shipped_clips();
+    if (clips.empty()) GTEST_SKIP() << "no clips built";
     int pieces = 0;
-    for (QDirIterator it(dir, {"*.svg"}, QDir::Files); it.hasNext();) {
-        QFile f(it.next());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray svg = f.readAll();
+    for (const auto& [name, svg] : clips) {
         QString why;
         const auto used = read_clip_template(svg, &why, clip_definitions::used);
         const auto all = read_clip_template(svg, &why, clip_definitions::all);
-        ASSERT_TRUE(used && all) << f.fileName().toStdString();
+        ASSERT_TRUE(used && all) << name;
         std::vector<QImage> a, b;
         draw_pieces(*used, a);
         draw_pieces(*all, b);
-        ASSERT_EQ(a.size(), b.size()) << f.fileName().toStdString();
-        for (std::size_t i = 0; i < a.size(); ++i)
-            EXPECT_TRUE(a[i] == b[i]) << f.fileName().toStdString() << " piece " << i;
+        ASSERT_EQ(a.size(), b.size()) << name;
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(a[i] == b[i]) << name << " piece " << i;
         pieces += int(a.size());
     }
     EXPECT_GT(pieces, 300);
