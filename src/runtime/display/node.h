@@ -43,6 +43,12 @@ struct solid_box {
     double radius_x = 0, radius_y = 0;
 };
 
+// A box of one flat colour (straight ARGB) and nothing else.
+struct flat_box {
+    solid_box box;
+    std::uint32_t argb = 0;
+};
+
 class node : public object {
 public:
     node();
@@ -183,6 +189,8 @@ protected:
     // that the node's content covers wholly opaque, when that is all the
     // content draws. A mask of that form is painted mostly as a clip.
     virtual std::optional<solid_box> solid_rect() const { return std::nullopt; }
+    // The one box of one flat colour that is all the content draws, if it is.
+    virtual std::optional<flat_box> flat_rect() const { return std::nullopt; }
     // Whether the content is so quick to draw (flat or graded rectangles) that
     // it is drawn afresh at each paint and keeps no cached image of its own.
     virtual bool drawn_each_paint() const { return false; }
@@ -235,6 +243,16 @@ private:
     mutable bool ink_measured_ = false;
     mutable rect subtree_ink_;
     double drawn_[4] = {};  // left, top, right, bottom; all 0 when nothing was drawn
+    // What the walk that measured drawn_ placed the node under: a subtree
+    // without a change since, under the same placing, covers the same and is
+    // not walked again. Forgotten when the painter remakes a cached image in
+    // it, and never kept over a subtree that holds a masked node.
+    struct measure_memo {
+        std::uint64_t walk = 0;  // 0: none
+        matrix parent_to_device;
+        double parent_alpha = 0;
+        bool masked_inside = false;
+    } measured_;
 };
 
 }  // namespace korvel

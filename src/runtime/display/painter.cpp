@@ -2,6 +2,7 @@
 
 #include "runtime/core/application.h"
 
+#include "runtime/display/flat_fill.h"
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/render_cache.h"
 #include "runtime/display/stage.h"
@@ -24,6 +25,9 @@ constexpr double max_cache_side = 4096;
 // images, so that a list flicked to and fro does not draw its rows afresh at
 // every turn; those farther out let them go.
 constexpr double kept_margin = 2.0;
+// Rows of a flat fill from which it is laid by hand rather than by Qt, which
+// blends more than some ninety rows on its thread pool.
+constexpr int tall_fill_rows = 96;
 // Relative change of device scale under which a cache is reused as it is.
 constexpr double scale_tolerance = 1e-3;
 
@@ -69,6 +73,8 @@ int zooming_renders_open = 0;
 // Looks drawn stretched into subtree images so far.
 int stretched_in_subtrees = 0;
 std::uint64_t stamp_clock = 0;
+// Walks of collect_damage() with one window, to tell a node's measure memo current.
+std::uint64_t measure_walk = 0;
 // Paints of a whole tree so far, to tell one paint from the next.
 std::uint64_t paints_so_far = 0;
 // The frame being painted. A zoom settles once a look's scale has stood still
@@ -137,8 +143,11 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
 }
 
 // Whether the painter draws straight onto a premultiplied image, with no more
-// than one clip rectangle, so that pixels can be laid on it by hand.
+// than one clip rectangle, so that pixels can be laid on it by hand; `clip`
+// is in device pixels. Leaves the painter without a transform, since a clip
+// reads in the coordinates of the transform at hand.
 QImage* plain_target(QPainter& p, QRect& clip) {
+    p.setTransform(QTransform());
     if (!p.device() || p.device()->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(p.device());
     if (image->format() != QImage::Format_ARGB32_Premultiplied ||
@@ -286,14 +295,39 @@ void painter::collect_damage(node& root, const matrix& parent_to_device, const Q
     const double dx = window.width() * kept_margin, dy = window.height() * kept_margin;
     damage_walk walk{since, window.adjusted(-dx, -dy, dx, dy), damage};
     window_pixels = window.width() * window.height();
+    // What a node measures also depends on the window: a new one forgets every memo.
+    static QRectF measured_window;
+    if (window != measured_window || measure_walk == 0) {
+        measured_window = window;
+        ++measure_walk;
+    }
     measure(root, parent_to_device, 1.0, false, walk);
+}
+
+void painter::forget_measure(node& n) {
+    for (node* up = &n; up && up->measured_.walk != 0; up = up->parent_) up->measured_.walk = 0;
 }
 
 painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
                                    damage_walk& walk) {
+    const node::measure_memo& memo = n.measured_;
+    if (memo.walk == measure_walk && !memo.masked_inside && !touched_since(n, walk.since) &&
+        memo.parent_alpha == parent_alpha && memo.parent_to_device == parent_dev) {
+        ++counters_store.measures_skipped;
+        if (n.drawn_[2] <= n.drawn_[0]) return {};
+        return {QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3])), false};
+    }
+    const measured out = measure_afresh(n, parent_dev, parent_alpha, in_unit, walk);
+    n.measured_ = {measure_walk, parent_dev, parent_alpha, out.masked_inside};
+    return out;
+}
+
+painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
+                                          damage_walk& walk) {
     const std::uint64_t since = walk.since;
     bool changed = n.changed_at_ > since;
     bool inner = false;
+    bool masked = false;
     QRectF area;
     const double alpha = parent_alpha * n.alpha_;
     if (n.visible_ && !n.is_mask() && alpha > 0) {
@@ -312,7 +346,9 @@ painter::measured painter::measure(node& n, const matrix& parent_dev, double par
             const measured inside = measure(*c, placed, alpha, in_unit || unit, walk);
             area = join(area, inside.area);
             inner = inner || inside.changed;
+            masked = masked || inside.masked_inside;
         }
+        masked = masked || n.mask_;
         if (n.mask_ && mask_touched(n, since)) inner = true;
         if (cached && !area.isEmpty()) {
             // The filters' margin, in device pixels, with room for a turn.
@@ -327,13 +363,16 @@ painter::measured painter::measure(node& n, const matrix& parent_dev, double par
         const QRectF both = join(before, area);
         if (!both.isEmpty()) walk.damage.push_back(both);
     }
-    if (n.cache_ && !area.isEmpty() && !area.intersects(walk.kept)) n.cache_.reset();
+    if (n.cache_ && !area.isEmpty() && !area.intersects(walk.kept)) {
+        n.cache_.reset();
+        forget_measure(n);
+    }
     if (area.isEmpty()) {
         std::fill(n.drawn_, n.drawn_ + 4, 0.0);
     } else {
         n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(), n.drawn_[3] = area.bottom();
     }
-    return {area, changed || inner};
+    return {area, changed || inner, masked};
 }
 
 paint_counters& painter::counters() { return counters_store; }
@@ -400,6 +439,7 @@ void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const c
     if (n.cache_ && n.cache_->subtree.valid()) {
         n.cache_->subtree.reset();
         n.cache_->turned_subtree = {};
+        forget_measure(n);
     }
     const matrix placed = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(n)) : m;
     if (n.has_content()) paint_content_cached(n, p, placed, c, alpha, clip);
@@ -447,18 +487,49 @@ bool painter::paint_afresh(node& n, QPainter& p, const matrix& m, const color_tr
                            const rect& ink) {
     const bool afresh = n.drawn_each_paint() || (subtree_renders_open > 0 && n.drawn_from_memory());
     if (!afresh || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0 || !colours_only_alpha(c)) return false;
-    if (n.cache_) {
+    if (n.cache_ && n.cache_->content.valid()) {
         n.cache_->content.reset();
         n.cache_->turned_content = {};
+        forget_measure(n);
     }
     const double opacity = std::clamp(alpha * c.alpha_multiplier, 0.0, 1.0);
     if (opacity <= 0) return true;
+    const QTransform placed = to_qt(on_whole_pixels(m, ink));
     p.save();
-    p.setTransform(to_qt(on_whole_pixels(m, ink)));
     p.setOpacity(opacity);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    n.paint_content(p);
+    if (!fill_flat(n, p, placed)) {
+        p.setTransform(placed);
+        n.paint_content(p);
+    }
     p.restore();
+    return true;
+}
+
+// A tall flat box is laid by hand inside and drawn by QPainter only around
+// that, with the same pixels (see flat_fill.h).
+bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
+    const auto flat = n.flat_rect();
+    if (!flat) return false;
+    QRect clip;
+    QImage* target = plain_target(p, clip);
+    if (!target) return false;
+    const QRect inner = wholly_covered(flat->box, placed).intersected(clip);
+    if (inner.height() < tall_fill_rows) return false;
+    const std::uint32_t colour = blended_colour(flat->argb, p.opacity());
+    ++counters_store.flat_fills;
+    // A clear box (a press area) draws nothing, here as through QPainter.
+    if (colour == 0) return true;
+    blend_flat(*target, inner, colour);
+    const QRect outer = placed.mapRect(to_qt(flat->box.area)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clip);
+    for (const QRect& part : around(outer, inner)) {
+        p.save();
+        p.setTransform(QTransform());
+        p.setClipRect(part, Qt::IntersectClip);
+        p.setTransform(placed);
+        n.paint_content(p);
+        p.restore();
+    }
     return true;
 }
 
@@ -482,6 +553,7 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.drop_derived();
+            forget_measure(n);
             if (!shared || !shared->find_look(sx, sy, cc)) {
                 cc = blank_for(ink, sx, sy, 0);
                 if (!cc.image.isNull()) {
@@ -544,6 +616,7 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
             const rect ink = subtree_ink(n);
             const int pad = filter_padding(n.filters_, std::max(sx, sy));
             sc = blank_for(ink.empty() ? rect{0, 0, 0, 0} : ink, sx, sy, pad);
+            forget_measure(n);
             rc.drop_derived();
             if (!sc.image.isNull() && !ink.empty()) {
                 QPainter ip(&sc.image);

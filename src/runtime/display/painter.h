@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,6 +60,7 @@ private:
     struct measured {
         QRectF area;
         bool changed = false;
+        bool masked_inside = false;  // a masked node was measured in the subtree
     };
     // What one walk of collect_damage() carries down the tree.
     struct damage_walk {
@@ -67,6 +69,10 @@ private:
         std::vector<QRectF>& damage;
     };
     static measured measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit, damage_walk& walk);
+    static measured measure_afresh(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
+                                   damage_walk& walk);
+    // The node's cached images changed: it and its ancestors are measured afresh.
+    static void forget_measure(node& n);
     static bool touched_since(const node& n, std::uint64_t since);
     static bool mask_touched(const node& masked, std::uint64_t since);
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
@@ -77,6 +83,7 @@ private:
     static int looks_in(const node& n, int enough);
     static bool paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                              const rect& ink);
+    static bool fill_flat(node& n, QPainter& p, const QTransform& placed);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
     static bool subtree_reaches(const node& n, const matrix& m, double sx, double sy, const QRectF& clip);

@@ -1,4 +1,5 @@
 #include "runtime/display/resample.h"
+#include "runtime/display/pixel_math.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,15 +18,6 @@ constexpr int fraction_bits = 32;
 constexpr double fixed_one = double(std::int64_t(1) << fraction_bits);
 // Positions and steps beyond this many source pixels would not fit.
 constexpr double widest_reach = double(1 << 29);
-
-// Premultiplied pixel arithmetic, two channels at a time.
-std::uint32_t byte_mul(std::uint32_t x, std::uint32_t a) {  // a of 255
-    std::uint32_t rb = (x & 0xFF00FF) * a;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a;
-    ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
-    return rb | ag;
-}
 
 // The four pixels around a sample point weighed by its place among them
 // (fx, fy of 256), one channel to a 16-bit lane.

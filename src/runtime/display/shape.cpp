@@ -257,6 +257,14 @@ std::optional<solid_box> shape::solid_rect() const {
     return it.box;
 }
 
+std::optional<flat_box> shape::flat_rect() const {
+    if (d_->items.size() != 1) return std::nullopt;
+    const auto& it = d_->items.front();
+    const auto* colour = std::get_if<QColor>(&it.fill);
+    if (!it.box || outlined(it) || !colour) return std::nullopt;
+    return flat_box{*it.box, colour->rgba()};
+}
+
 bool shape::drawn_each_paint() const {
     return std::all_of(d_->items.begin(), d_->items.end(),
                        [](const shape_data::item& it) { return it.rectangle && !outlined(it); });

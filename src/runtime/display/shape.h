@@ -76,6 +76,7 @@ protected:
     rect ink_bounds() const override;
     bool hit_content(point local) const override;
     std::optional<solid_box> solid_rect() const override;
+    std::optional<flat_box> flat_rect() const override;
     bool drawn_each_paint() const override;
 
 private:

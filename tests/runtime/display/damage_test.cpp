@@ -183,6 +183,38 @@ TEST(Damage, OnlyTheChangedPlacesArePaintedAgain) {
     EXPECT_LE(largest_difference(view.frame(), other.frame()), 1);
 }
 
+// Finding what changed does not walk again the parts of the stage that have
+// not changed and stand where they stood; a change deep inside one of them
+// is found all the same, and so is one to a masked part.
+TEST(Damage, UnchangedPartsAreNotWalkedAgain) {
+    scene sc;
+    stage_view view(sc.s, view_w, view_h);
+    ASSERT_TRUE(view.paint());
+    for (int settling = 0; settling < 3; ++settling) {
+        sc.app.time().advance(frame_ms);
+        view.paint(true);
+    }
+    const struct {
+        const char* what;
+        std::function<void(scene&)> change;
+        int skipped_at_least;
+    } changes[] = {
+        {"the light moving past the rest", [](scene& c) { c.light->move_to(100, 80); }, 4},
+        {"a child deep in the shadowed panel", [](scene& c) { c.panel_child->move_to(60, 30); }, 4},
+        {"the liquid under its mask", [](scene& c) { c.liquid->set_y(20); }, 4},
+        {"the panel itself", [](scene& c) { c.panel->move_to(280, 140); }, 4},
+    };
+    for (const auto& [what, change, skipped] : changes) {
+        change(sc);
+        sc.app.time().advance(frame_ms);
+        reset_paint_counters();
+        ASSERT_TRUE(view.paint()) << what;
+        EXPECT_GE(paint_counters_now().measures_skipped, skipped) << what;
+        for (int settling = 0; settling < 3 && view.paint(); ++settling) sc.app.time().advance(frame_ms);
+        EXPECT_LE(largest_difference(view.frame(), render_stage(sc.s, view_w, view_h)), 1) << what;
+    }
+}
+
 // A long strip of cached groups, most of them far beyond the view, moved a
 // little at each frame: a group out of view is not drawn into an image only
 // to let it go again, and one that comes into view looks as it would in a

@@ -1,0 +1,83 @@
+#include "runtime/display/flat_fill.h"
+#include "runtime/display/pixel_math.h"
+
+#include <QPainter>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+namespace {
+
+void blend_row(std::uint32_t* row, int n, std::uint32_t colour, std::uint32_t keep) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weight = _mm_set1_epi16(short(keep));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i over = _mm_set1_epi32(int(colour));
+    const auto scaled = [&](__m128i v) {
+        const __m128i t = _mm_mullo_epi16(v, weight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(at, _mm_add_epi32(kept, over));
+    }
+#endif
+    for (; x < n; ++x) row[x] = colour + byte_mul(row[x], keep);
+}
+
+}  // namespace
+
+QRect wholly_covered(const solid_box& box, const QTransform& t) {
+    const QRectF device = t.mapRect(QRectF(box.area.x, box.area.y, box.area.width, box.area.height));
+    const double corner = std::min(box.radius_y * std::abs(t.m22()), device.height() / 2);
+    const int left = int(std::ceil(device.left())), right = int(std::floor(device.right()));
+    const int top = int(std::ceil(device.top() + corner)), bottom = int(std::floor(device.bottom() - corner));
+    if (right <= left || bottom <= top) return {};
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+std::vector<QRect> around(const QRect& outer, const QRect& inner) {
+    const std::vector<QRect> parts = {
+        QRect(QPoint(outer.left(), outer.top()), QPoint(outer.right(), inner.top() - 1)),
+        QRect(QPoint(outer.left(), inner.bottom() + 1), QPoint(outer.right(), outer.bottom())),
+        QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
+        QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())),
+    };
+    std::vector<QRect> out;
+    for (const QRect& r : parts)
+        if (!r.isEmpty()) out.push_back(r);
+    return out;
+}
+
+// Asked of Qt itself: the colour it lays on a transparent pixel is the one it blends.
+std::uint32_t blended_colour(std::uint32_t straight, double opacity) {
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    QPainter p(&pixel);
+    p.setOpacity(opacity);
+    p.fillRect(QRect(0, 0, 1, 1), QColor::fromRgba(straight));
+    p.end();
+    return *reinterpret_cast<const std::uint32_t*>(pixel.constBits());
+}
+
+void blend_flat(QImage& target, const QRect& area, std::uint32_t colour) {
+    const QRect r = area.intersected(target.rect());
+    const std::uint32_t keep = 255 - (colour >> 24);
+    if (colour == 0) return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
+        if (keep == 0)
+            std::fill(row, row + r.width(), colour);
+        else
+            blend_row(row, r.width(), colour, keep);
+    }
+}
+
+}  // namespace korvel
