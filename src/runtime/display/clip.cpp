@@ -31,7 +31,7 @@ protected:
         return {b.x - 1, b.y - 1, b.width + 2, b.height + 2};
     }
     void paint_content(QPainter& painter) override {
-        piece_->renderer->render(&painter, QStringLiteral("x_piece"), piece_->bounds);
+        piece_->renderer().render(&painter, QStringLiteral("x_piece"), piece_->bounds);
     }
     // A press hits where the artwork is drawn, not its whole box.
     bool hit_content(point local) const override {
@@ -41,7 +41,7 @@ protected:
         {
             QPainter p(&probe);
             p.translate(1 - local.x, 1 - local.y);
-            piece_->renderer->render(&p, QStringLiteral("x_piece"), piece_->bounds);
+            piece_->renderer().render(&p, QStringLiteral("x_piece"), piece_->bounds);
         }
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
