@@ -438,6 +438,11 @@ QSvgRenderer& svg_piece::renderer() const {
     return *parsed;
 }
 
+void svg_piece::draw(QPainter& painter) const {
+    QSvgRenderer& r = renderer();
+    r.render(&painter, r.viewBoxF());
+}
+
 std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error,
                                                         clip_definitions definitions) {
     QXmlStreamReader r(svg);

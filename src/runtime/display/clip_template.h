@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace korvel {
@@ -25,6 +26,10 @@ struct svg_piece {
     // test: a piece that is never shown (a frame not played, a clip only
     // measured) is never parsed.
     QSvgRenderer& renderer() const;
+    // Draws the piece in the coordinates of its scope. The whole document is
+    // drawn at its view box, which lays the piece where drawing it by its id
+    // at its bounds does, without Qt Svg measuring the piece's outline first.
+    void draw(QPainter& painter) const;
     // Looks drawn at recent device scales, shared by every clip made from the template.
     mutable std::vector<cached_image> looks;
     // The reading that found the bounds, when the piece was read from SVG.

@@ -197,26 +197,55 @@ TEST(ClipRules, ShippedClipsKeepTheRules) {
     RecordProperty("clips", int(clips.size()));
 }
 
-// Every piece of a template drawn at twice its size, in the order the template holds them.
-void draw_pieces(const clip_template& t, std::vector<QImage>& out) {
+// How a test draws a piece: by its id at its bounds through Qt Svg, or as
+// the game does.
+enum class piece_drawing { by_id, as_shown };
+
+// Every piece of a template drawn at `scale` times its size, in the order the template holds them.
+void draw_pieces(const clip_template& t, std::vector<QImage>& out, piece_drawing how = piece_drawing::by_id,
+                 double scale = 2) {
     const auto draw_items = [&](const std::vector<clip_item>& items) {
         for (const auto& item : items) {
-            if (item.part && item.part->content) draw_pieces(*item.part->content, out);
+            if (item.part && item.part->content) draw_pieces(*item.part->content, out, how, scale);
             if (!item.piece) continue;
             const QRectF b = item.piece->bounds;
-            QImage image(QSize(int(std::ceil(b.width() * 2)) + 1, int(std::ceil(b.height() * 2)) + 1),
+            QImage image(QSize(int(std::ceil(b.width() * scale)) + 1, int(std::ceil(b.height() * scale)) + 1),
                          QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter p(&image);
-            p.scale(2, 2);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.scale(scale, scale);
             p.translate(-b.topLeft());
-            item.piece->renderer().render(&p, QStringLiteral("x_piece"), b);
+            if (how == piece_drawing::by_id)
+                item.piece->renderer().render(&p, QStringLiteral("x_piece"), b);
+            else
+                item.piece->draw(p);
             p.end();
             out.push_back(image);
         }
     };
     draw_items(t.common);
     for (const auto& f : t.frames) draw_items(f.items);
+}
+
+// A piece is drawn as its whole document, which Qt Svg does without
+// measuring the piece first; every shipped piece must come out as drawn by
+// its id at its bounds.
+TEST(ClipRules, PiecesDrawnWholeAreThePiecesDrawnByTheirIds) {
+    const auto clips = shipped_clips();
+    if (clips.empty()) GTEST_SKIP() << "no clips built";
+    for (const auto& [name, svg] : clips) {
+        const auto t = read_clip_template(svg, nullptr);
+        ASSERT_TRUE(t) << name;
+        for (const double scale : {1.0, 2.25}) {
+            std::vector<QImage> by_id, shown;
+            draw_pieces(*t, by_id, piece_drawing::by_id, scale);
+            draw_pieces(*t, shown, piece_drawing::as_shown, scale);
+            ASSERT_EQ(by_id.size(), shown.size()) << name;
+            for (std::size_t i = 0; i < by_id.size(); ++i)
+                EXPECT_TRUE(by_id[i] == shown[i]) << name << " piece " << i << " at " << scale;
+        }
+    }
 }
 
 // Each piece carries only the definitions its artwork points at; drawn, it
