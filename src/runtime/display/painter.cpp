@@ -356,6 +356,10 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
             area.adjust(-pad, -pad, pad, pad);
         }
         if (cached && n.cache_) area = join(area, image_area(m, n.cache_->subtree));
+        // What a mask hides changes no pixel (a filter could reach past it): a
+        // scrolled list's rows reach beyond its view, and repaint only the view.
+        if (n.mask_ && n.filters_.empty() && n.mask_->parent_ == n.parent_)
+            area = area.intersected(to_qt((parent_dev * n.mask_->local_matrix()).map(subtree_ink(*n.mask_))));
         if (unit && inner) changed = true;
     }
     const QRectF before = QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));

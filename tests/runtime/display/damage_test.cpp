@@ -113,6 +113,8 @@ TEST(Damage, EachChangeRepaintedInPlaceEqualsTheWholeStage) {
         {"a child inside a filtered subtree", [](scene& c) { c.panel_child->move_to(80, 40); }},
         {"the liquid rising under its mask", [](scene& c) { c.liquid->set_y(10), c.liquid->set_scale_y(1.5); }},
         {"the mask alone moving", [](scene& c) { c.bowl->set_x(25); }},
+        {"the liquid reaching far past its mask", [](scene& c) { c.liquid->set_y(-150), c.liquid->set_scale_y(6); }},
+        {"the liquid moving within its reach", [](scene& c) { c.liquid->set_y(-120); }},
         {"the glass leaving", [](scene& c) { c.glass->set_visible(false); }},
         {"the glass coming back elsewhere", [](scene& c) { c.glass->set_visible(true), c.glass->move_to(40, 300); }},
         {"a node added", [](scene& c) { box(c.s, 0x00FF00, 220, 640, 50, 50); }},
@@ -181,6 +183,24 @@ TEST(Damage, OnlyTheChangedPlacesArePaintedAgain) {
     EXPECT_LE(largest_difference(other.frame(), render_stage(sc.s, view_w, view_h)), 1);
     ASSERT_TRUE(view.paint(true));
     EXPECT_LE(largest_difference(view.frame(), other.frame()), 1);
+}
+
+// Masked content changes pixels only within its mask, however far it
+// reaches: a list's rows run past its view, and only the view is repainted.
+TEST(Damage, MaskedContentIsRepaintedOnlyWithinItsMask) {
+    scene sc;
+    stage_view view(sc.s, view_w, view_h);
+    sc.liquid->move_to(-100, -200);
+    sc.liquid->set_scale(4);
+    ASSERT_TRUE(view.paint());
+    const std::uint64_t since = painter::last_stamp();
+    sc.liquid->set_y(-190);
+    std::vector<QRectF> damage;
+    painter::collect_damage(sc.s, matrix{}, QRectF(0, 0, view_w, view_h), since, damage);
+    ASSERT_FALSE(damage.empty());
+    const rect bowl = sc.bowl->bounds_in(nullptr);
+    const QRectF within(bowl.x - 1, bowl.y - 1, bowl.width + 2, bowl.height + 2);
+    for (const QRectF& d : damage) EXPECT_TRUE(within.contains(d)) << d.y() << " " << d.height();
 }
 
 // Finding what changed does not walk again the parts of the stage that have
