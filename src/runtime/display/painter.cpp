@@ -525,7 +525,11 @@ bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
     // A clear box (a press area) draws nothing, here as through QPainter.
     if (colour == 0) return true;
     blend_flat(*target, inner, colour);
-    const QRect outer = placed.mapRect(to_qt(flat->box.area)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clip);
+    // A box without round corners touches no pixel beyond its bounds: one on
+    // whole pixels (a list's panel) leaves QPainter nothing to draw.
+    const QRect reach = placed.mapRect(to_qt(flat->box.area)).toAlignedRect();
+    const bool square = flat->box.radius_x <= 0 && flat->box.radius_y <= 0;
+    const QRect outer = (square ? reach : reach.adjusted(-1, -1, 1, 1)).intersected(clip);
     for (const QRect& part : around(outer, inner)) {
         p.save();
         p.setTransform(QTransform());
