@@ -8,6 +8,7 @@
 #include "runtime/display/stage.h"
 
 #include "runtime/display/resample.h"
+#include "runtime/display/row_bands.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -130,7 +131,7 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
         QPainter ip(&out);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         ip.setTransform(placed);
-        ip.drawImage(QPointF(0, 0), source);
+        in_row_bands(ip, out.rect(), [&] { ip.drawImage(QPointF(0, 0), source); });
     }
     turned.image = std::move(out);
     turned.source_key = key;
@@ -222,7 +223,8 @@ void blit(QPainter& p, cached_image& img, render_cache& rc, turned_image& turned
         }
         p.setTransform(t);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QPointF(0, 0), *source);
+        in_row_bands(p, t.mapRect(QRectF(source->rect())).toAlignedRect(),
+                     [&] { p.drawImage(QPointF(0, 0), *source); });
     }
 }
 
@@ -763,7 +765,7 @@ void painter::paint_layered(node& n, QPainter& p, const matrix& parent_dev, cons
     {
         QPainter lp(&layer);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        lp.drawImage(0, 0, cover);
+        in_row_bands(lp, layer.rect(), [&] { lp.drawImage(0, 0, cover); });
     }
     p.setTransform(QTransform());
     p.setOpacity(std::clamp(parent_alpha, 0.0, 1.0));
