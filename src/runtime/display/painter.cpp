@@ -524,7 +524,9 @@ bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
     if (colour == 0) return true;
     blend_flat(*target, inner, colour);
     const QRect outer = placed.mapRect(to_qt(flat->box.area)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clip);
-    for (const QRect& part : around(outer, inner)) {
+    const QRect straight(outer.left(), inner.top(), outer.width(), inner.height());
+    lay_straight_edges(n, p, *target, placed, straight, inner);
+    for (const QRect& part : around(outer, straight)) {
         p.save();
         p.setTransform(QTransform());
         p.setClipRect(part, Qt::IntersectClip);
@@ -533,6 +535,28 @@ bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
         p.restore();
     }
     return true;
+}
+
+// Between its round corners every row of a flat box is covered alike, so
+// one row drawn by QPainter onto a clear strip gives each column of the left
+// and right edges, which is laid down the rows by hand as QPainter would lay
+// it; a tall edge drawn by QPainter goes through its thread pool.
+void painter::lay_straight_edges(node& n, QPainter& p, QImage& target, const QTransform& placed, const QRect& straight,
+                                 const QRect& inner) {
+    if (straight.isEmpty()) return;
+    QImage row(straight.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    {
+        QPainter rp(&row);
+        rp.setRenderHints(p.renderHints());
+        rp.setOpacity(p.opacity());
+        rp.setTransform(placed * QTransform::fromTranslate(-straight.left(), -straight.top()));
+        n.paint_content(rp);
+    }
+    const auto* colours = reinterpret_cast<const std::uint32_t*>(row.constBits());
+    for (int x = straight.left(); x <= straight.right(); ++x)
+        if (x < inner.left() || x > inner.right())
+            blend_flat(target, QRect(x, straight.top(), 1, straight.height()), colours[x - straight.left()]);
 }
 
 void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
@@ -769,7 +793,7 @@ void painter::paint_layered(node& n, QPainter& p, const matrix& parent_dev, cons
     }
     p.setTransform(QTransform());
     p.setOpacity(std::clamp(parent_alpha, 0.0, 1.0));
-    p.drawImage(r.topLeft(), layer);
+    in_row_bands(p, r, [&] { p.drawImage(r.topLeft(), layer); });
 }
 
 }  // namespace korvel

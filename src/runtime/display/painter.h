@@ -84,6 +84,8 @@ private:
     static bool paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                              const rect& ink);
     static bool fill_flat(node& n, QPainter& p, const QTransform& placed);
+    static void lay_straight_edges(node& n, QPainter& p, QImage& target, const QTransform& placed,
+                                   const QRect& straight, const QRect& inner);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
     static bool subtree_reaches(const node& n, const matrix& m, double sx, double sy, const QRectF& clip);

@@ -1,6 +1,6 @@
 // A draw made in bands of rows, each under its own clip, must lay exactly the
-// pixels of the same draw made at once: a stretched or turned look, faded or
-// not, within a clip or not, and a layer cut by its mask.
+// pixels of the same draw made at once: a look stretched, turned or laid as it
+// is, faded or not, within a clip or not, and a layer cut by its mask.
 
 #include "runtime/display/row_bands.h"
 
@@ -72,9 +72,10 @@ QImage drawn(const QImage& look, const QTransform& t, double opacity, const QRec
 TEST(Bands, AStretchedOrTurnedLookDrawnInBandsLaysThePixelsOfOneDraw) {
     const QImage look = tall_look();
     const placing placings[] = {
-        {0.62, 0.62, 0, 30.3, 20.7}, {0.37, 0.41, 0, 100.5, 60.25}, {1.13, 1.13, 0, 40, 10.5},
-        {0.9, 0.9, 3, 120.4, 30.6},  {0.9, 0.9, -3, 80.2, 70.1},    {-0.75, 0.75, 0, 300.6, 40.2},
-        {0.5, 0.5, 0, 50, 50},
+        {0.62, 0.62, 0, 30.3, 20.7}, {0.37, 0.41, 0, 100.5, 60.25},
+        {1.13, 1.13, 0, 40, 10.5},   {0.9, 0.9, 3, 120.4, 30.6},
+        {0.9, 0.9, -3, 80.2, 70.1},  {-0.75, 0.75, 0, 300.6, 40.2},
+        {0.5, 0.5, 0, 50, 50},       {1, 1, 0, 30, 40},
     };
     const QRect clip(35, 97, 310, 301);
     const QImage before = backdrop(400, 560);
