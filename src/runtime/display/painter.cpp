@@ -38,6 +38,22 @@ QRectF to_qt(const rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
 
 bool same_scale(double a, double b) { return std::abs(a - b) <= scale_tolerance * std::max(std::abs(a), 1e-9); }
 
+// Share of its scale by which a look may creep away from its cache before
+// the cache is drawn afresh while the creep goes on.
+constexpr double creep_share = 0.02;
+
+// Whether a zoom has settled for a cache asked for at `drawn_x`, `drawn_y`:
+// the scale stood still since the frame before (`seen`), and it either
+// stopped or stands far from where the cache was drawn. The tail of an
+// easing creeps by less than the tolerance each frame; near its cache's
+// scale it goes on stretching that cache until it stops, rather than being
+// drawn afresh at every few frames of the creep.
+bool zoom_settled(double seen_x, double seen_y, double drawn_x, double drawn_y, double sx, double sy) {
+    if (!same_scale(seen_x, sx) || !same_scale(seen_y, sy)) return false;
+    const bool stopped = seen_x == sx && seen_y == sy;
+    return stopped || std::abs(sx - drawn_x) > creep_share * drawn_x || std::abs(sy - drawn_y) > creep_share * drawn_y;
+}
+
 double scale_of(double p, double q) { return std::hypot(p, q); }
 
 std::size_t key_of(const color_transform& c) {
@@ -573,9 +589,9 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     if (!fits) {
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
-        const bool settled =
-            (subtree_renders_open > 0 && zooming_renders_open == 0) ||
-            (rc.seen_content_in != frame_painted && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
+        const bool settled = (subtree_renders_open > 0 && zooming_renders_open == 0) ||
+                             (rc.seen_content_in != frame_painted &&
+                              zoom_settled(rc.seen_scale_x, rc.seen_scale_y, cc.asked_x, cc.asked_y, sx, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.drop_derived();
@@ -624,9 +640,11 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     // shelf): it is drawn once it comes into view.
     if (!fits && !subtree_reaches(n, m, sx, sy, clip)) return;
     if (!fits) {
-        const bool steady = rc.seen_subtree_in != frame_painted && same_scale(rc.seen_subtree_x, sx) &&
-                            same_scale(rc.seen_subtree_y, sy);
-        if (!sc.valid() || steady || subtree_renders_open > 0) {
+        const bool new_frame = rc.seen_subtree_in != frame_painted;
+        const bool steady = new_frame && same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy);
+        const bool settled =
+            new_frame && zoom_settled(rc.seen_subtree_x, rc.seen_subtree_y, sc.asked_x, sc.asked_y, sx, sy);
+        if (!sc.valid() || settled || subtree_renders_open > 0) {
             struct open_render {
                 const bool zooming;
                 explicit open_render(bool z) : zooming(z) {
