@@ -243,29 +243,35 @@ void motion_blur(QImage& image, double angle, double distance_px) {
     const double rad = angle * M_PI / 180.0;
     const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
     const int w = image.width(), h = image.height();
-    // Shifted copies at equal weight, summed per channel byte: 64 copies of
-    // 255 still fit in 16 bits, and a row adds as one run of bytes.
-    std::vector<std::uint16_t> acc(std::size_t(w) * h * 4, 0);
+    struct shift {
+        int x, y;
+    };
+    std::vector<shift> shifts;
     for (int s = 0; s < steps; ++s) {
         const double t = double(s) / (steps - 1) - 0.5;
-        const int ox = int(std::lround(dx * t)), oy = int(std::lround(dy * t));
-        const int x0 = std::max(0, ox), x1 = std::min(w, w + ox);
-        if (x1 <= x0) continue;
-        const std::size_t run = std::size_t(x1 - x0) * 4;
-        for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
-            const auto* in = image.constScanLine(y - oy) + std::size_t(x0 - ox) * 4;
-            std::uint16_t* a = acc.data() + (std::size_t(y) * w + std::size_t(x0)) * 4;
-            add_bytes(a, in, run);
-        }
+        shifts.push_back({int(std::lround(dx * t)), int(std::lround(dy * t))});
     }
     // Every sum's mean, looked up rather than divided for each byte.
     std::vector<std::uint8_t> mean(std::size_t(steps) * 255 + 1);
     for (std::size_t v = 0; v < mean.size(); ++v) mean[v] = std::uint8_t(v / std::size_t(steps));
+    // Shifted copies at equal weight, summed per channel byte a row at a
+    // time, so that the sums stay in the cache: 64 copies of 255 still fit
+    // in 16 bits, and a row of a copy adds as one run of bytes.
+    QImage out(image.size(), image.format());
+    std::vector<std::uint16_t> sums(std::size_t(w) * 4);
     for (int y = 0; y < h; ++y) {
-        auto* row = image.scanLine(y);
-        const std::uint16_t* a = acc.data() + std::size_t(y) * w * 4;
-        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = mean[a[i]];
+        std::fill(sums.begin(), sums.end(), std::uint16_t(0));
+        for (const shift& by : shifts) {
+            const int from_y = y - by.y;
+            const int x0 = std::max(0, by.x), x1 = std::min(w, w + by.x);
+            if (from_y < 0 || from_y >= h || x1 <= x0) continue;
+            add_bytes(sums.data() + std::size_t(x0) * 4, image.constScanLine(from_y) + std::size_t(x0 - by.x) * 4,
+                      std::size_t(x1 - x0) * 4);
+        }
+        auto* row = out.scanLine(y);
+        for (std::size_t i = 0; i < sums.size(); ++i) row[i] = mean[sums[i]];
     }
+    image = std::move(out);
 }
 
 }  // namespace
