@@ -119,7 +119,9 @@ const ink_spans& ink_of(turned_image& turned, const QImage& source) {
 }
 
 // The look resampled under `t`, made once the same transform (up to whole
-// pixels of offset) has been seen on two paints in a row; null while it changes.
+// pixels of offset) has been seen on three paints in a row; null while it
+// changes. A look that changes on most frames and holds on one (a shrinking
+// glass between two steps of its tween) is not worth an image made and let go.
 const QImage* turned_look(turned_image& turned, const QImage& source, const QTransform& t) {
     const double shape[4] = {t.m11(), t.m12(), t.m21(), t.m22()};
     const double fraction[2] = {t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy())};
@@ -131,11 +133,12 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     // A node drawn twice in one paint (in the bands of a clipped mask) has not stood still yet.
     if (turned.seen_paint == paints_so_far) return nullptr;
     turned.seen_paint = paints_so_far;
-    const bool settled = turned.seen_key == key && same(turned.seen_shape, turned.seen_fraction);
+    const bool held = turned.seen_key == key && same(turned.seen_shape, turned.seen_fraction);
+    turned.held_paints = held ? turned.held_paints + 1 : 0;
     std::copy(shape, shape + 4, turned.seen_shape);
     std::copy(fraction, fraction + 2, turned.seen_fraction);
     turned.seen_key = key;
-    if (!settled) return nullptr;
+    if (turned.held_paints < 2) return nullptr;
     const QRect box = t.mapRect(QRectF(0, 0, source.width(), source.height())).toAlignedRect();
     if (box.isEmpty() || box.width() > 16384 || box.height() > 16384) return nullptr;
     QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -150,6 +153,7 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
         in_row_bands(ip, out.rect(), [&] { ip.drawImage(QPointF(0, 0), source); });
     }
     turned.image = std::move(out);
+    ++counters_store.turned_kept;
     turned.source_key = key;
     std::copy(shape, shape + 4, turned.shape);
     std::copy(fraction, fraction + 2, turned.fraction);
