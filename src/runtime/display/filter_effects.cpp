@@ -341,6 +341,18 @@ public:
             for (auto& channel : results_) channel.fill(0);
             turn_ = 1;
         }
+        // Channels under the same multiplier and offset (a tint towards
+        // white or grey) share one table of results.
+        const double multiplier[] = {c.red_multiplier, c.green_multiplier, c.blue_multiplier};
+        const double offset[] = {c.red_offset, c.green_offset, c.blue_offset};
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            table_[channel] = channel;
+            for (std::size_t before = 0; before < channel; ++before)
+                if (multiplier[before] == multiplier[channel] && offset[before] == offset[channel]) {
+                    table_[channel] = table_[before];
+                    break;
+                }
+        }
         // Most pixels of a look are opaque: their results are worked out at once.
         for (int channel = 0; channel < 3; ++channel)
             for (std::uint32_t v = 0; v < 256; ++v)
@@ -353,7 +365,7 @@ public:
     }
     // `channel` 0, 1, 2 is red, green, blue; `a` is not 0.
     std::uint32_t operator()(int channel, std::uint32_t a, std::uint32_t value) {
-        std::uint32_t& r = results_[std::size_t(channel)][a << 8 | value];
+        std::uint32_t& r = results_[table_[std::size_t(channel)]][a << 8 | value];
         if (r >> 8 != turn_) r = turn_ << 8 | work_out(channel, a, value);
         return r & 0xFF;
     }
@@ -377,15 +389,25 @@ private:
     std::uint32_t turn_ = 0;
     std::array<std::array<std::uint32_t, 256 * 256>, 3> results_{};
     std::array<std::array<std::uint8_t, 256>, 3> opaque_{};
+    std::array<std::size_t, 3> table_{0, 1, 2};  // the table of results each channel reads
 };
 
 }  // namespace
 
 QImage apply_colors(const QImage& source, const color_transform& c) {
+    QImage out;
+    apply_colors(source, c, out);
+    return out;
+}
+
+void apply_colors(const QImage& source, const color_transform& c, QImage& out) {
     const QImage in = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Written afresh rather than copied and changed in place: every pixel is written once.
-    QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull()) return out;
+    // Written afresh rather than copied and changed in place: every pixel is
+    // written once, into the image given if it is of that size and no one
+    // else's, so that a tint that changes every frame takes no new memory.
+    if (out.size() != in.size() || out.format() != QImage::Format_ARGB32_Premultiplied || !out.isDetached())
+        out = QImage(in.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return;
     out.setDevicePixelRatio(in.devicePixelRatio());
     // Painting runs on the game's one thread.
     static tint_memo memo;
@@ -409,7 +431,6 @@ QImage apply_colors(const QImage& source, const color_transform& c) {
                      memo(2, a, px & 0xFF);
         }
     }
-    return out;
 }
 
 }  // namespace korvel

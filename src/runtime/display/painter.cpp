@@ -207,7 +207,9 @@ const QImage& level_for(const QImage& look, look_levels& levels, QTransform& t) 
 const QImage& tinted(const QImage& source, const color_transform& c, tinted_look& kept) {
     const std::size_t k = key_of(c);
     if (kept.image.isNull() || kept.tint_key != k || kept.source_key != source.cacheKey()) {
-        kept = {apply_colors(source, c), source.cacheKey(), k};
+        apply_colors(source, c, kept.image);
+        kept.source_key = source.cacheKey();
+        kept.tint_key = k;
         ++counters_store.tints;
     }
     return kept.image;

@@ -103,6 +103,8 @@ private:
 
 // Colour transform applied to a premultiplied image, alpha kept.
 QImage apply_colors(const QImage& source, const color_transform& c);
+// The same into `out`, whose pixels are reused when it is of the source's size and shared with no one.
+void apply_colors(const QImage& source, const color_transform& c, QImage& out);
 // Applies the filters in order to a premultiplied image drawn at `scale`
 // device pixels per stage pixel; the image must carry filter_padding() around its content.
 // With `memos` (kept per node), a glow or shadow whose outline is unchanged
