@@ -70,9 +70,6 @@ TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
     EXPECT_LE(largest_difference(turned_on, render_stage(app.stage(), 480, 800)), 1);
 }
 
-// A turned look is resampled by hand; it must look as the painter's own smooth
-// transformed drawing does, differing only by the finer placing of samples
-// on steep edges.
 // A look whose transform changes on most frames and holds on one (a glass
 // shrinking between two steps of its tween) is resampled each time; one held
 // for two paints is kept.
@@ -92,6 +89,9 @@ TEST(Turned, OnlyALookHeldForTwoPaintsIsKeptResampled) {
     EXPECT_EQ(paint_counters_now().turned_kept, 1);
 }
 
+// A turned look is resampled by hand; it must look as the painter's own smooth
+// transformed drawing does, differing only by the finer placing of samples
+// on steep edges.
 TEST(Turned, HandResamplingLooksAsTheSmoothTransformedDraw) {
     application app;
     auto* tilted = graded_card(app);
