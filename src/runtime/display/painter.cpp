@@ -3,6 +3,7 @@
 #include "runtime/core/application.h"
 
 #include "runtime/display/flat_fill.h"
+#include "runtime/display/image_memory.h"
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/render_cache.h"
 #include "runtime/display/stage.h"
@@ -279,8 +280,7 @@ cached_image blank_for(const rect& area, double& sx, double& sy, int padding) {
     const int h = int(std::ceil(area.height * sy)) + 2 + 2 * padding;
     out.origin = QPointF(area.x - (1 + padding) / sx, area.y - (1 + padding) / sy);
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return out;
-    out.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-    out.image.fill(Qt::transparent);
+    out.image = clear_image(w, h);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/display/snapshot.h"
 
 #include "runtime/display/bitmap_data.h"
+#include "runtime/display/image_memory.h"
 #include "runtime/display/painter.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/stage_view_impl.h"
@@ -128,6 +129,7 @@ std::vector<QRect> damage_rects(const std::vector<QRectF>& damage, const QRect& 
 }  // namespace
 
 bool stage_view::paint(bool force) {
+    let_go_of_unused_image_memory();
     stage& s = *impl_->s;
     if (!force && !s.dirty()) return false;
     // Cleared first: a cache that is still settling marks the stage again while painting.
