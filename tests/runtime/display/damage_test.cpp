@@ -301,6 +301,39 @@ TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
 // catch a stripe or miss it. Under a tint that holds, each half it is drawn
 // from is tinted once, and once the zoom settles the look is drawn sharp,
 // as its twin drawn afresh.
+// The tail of an easing creeps by less than the settling tolerance each frame:
+// the look goes on stretching its cache while it stays near the cache's scale,
+// is drawn sharp once when it stops, and once again when a creep takes it far.
+TEST(Damage, AZoomThatOnlyCreepsIsDrawnSharpWhenItStopsOrStraysFar) {
+    application app;
+    auto* disc = app.stage().add<shape>();
+    disc->fill(0xD9401A);
+    disc->draw_circle(0, 0, 40);
+    disc->move_to(240, 400);
+    QImage image(480, 800, QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&] {
+        app.time().advance(frame_ms);
+        QPainter p(&image);
+        painter::paint(app.stage(), p, matrix{}, QRectF(image.rect()));
+    };
+    const auto creep = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            disc->set_scale(disc->scale_x() * 1.0008);
+            frame();
+        }
+    };
+    disc->set_scale(1.5);
+    frame();
+    frame();
+    reset_paint_counters();
+    creep(15);
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "a creep of 1.2 % stretches the cache";
+    frame();
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "once it stops, the look is drawn sharp";
+    creep(40);
+    EXPECT_EQ(paint_counters_now().content_renders, 2) << "a creep beyond 2 % draws it once more";
+}
+
 TEST(Damage, AShrinkingLookIsDrawnFromItsHalvesTintedOnceEach) {
     application app;
     const auto striped = [&](double scale) {
