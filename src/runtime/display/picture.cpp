@@ -89,7 +89,13 @@ struct picture_library {
     // Last, so that it ends first and waits for the files it is decoding.
     QThreadPool workers;
 
-    picture_library() { workers.setMaxThreadCount(decoding_threads); }
+    picture_library() {
+        workers.setMaxThreadCount(decoding_threads);
+        // Qt looks for its image plugins the first time a reader needs them,
+        // and that first look is not safe from two threads at once: it is
+        // made here, before any file is decoded beside the frame.
+        QImageReader::supportedImageFormats();
+    }
 
     // The file a path resolves to in the current variant, looked up on the disk once.
     const QString& file_of(const QString& path) {
