@@ -345,15 +345,33 @@ void painter::forget_measure(node& n) {
 
 painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
                                    damage_walk& walk) {
-    const node::measure_memo& memo = n.measured_;
-    if (memo.walk == measure_walk && !memo.masked_inside && !touched_since(n, walk.since) &&
-        memo.parent_alpha == parent_alpha && memo.parent_to_device == parent_dev) {
+    node::measure_memo& memo = n.measured_;
+    const bool kept = memo.walk == measure_walk && !memo.masked_inside && !touched_since(n, walk.since) &&
+                      memo.parent_alpha == parent_alpha;
+    if (kept && memo.parent_to_device == parent_dev) {
         ++counters_store.measures_skipped;
         if (n.drawn_[2] <= n.drawn_[0]) return {};
         return {QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3])), false};
     }
+    // An unchanged group drawn through its image that only slides (a bottle
+    // on a flicked shelf) covers what it covered, moved as far, unless it
+    // comes near enough to keep its images or goes too far to keep them.
+    if (kept && memo.whole && n.drawn_[2] > n.drawn_[0] && memo.parent_to_device.a == parent_dev.a &&
+        memo.parent_to_device.b == parent_dev.b && memo.parent_to_device.c == parent_dev.c &&
+        memo.parent_to_device.d == parent_dev.d) {
+        const double dx = parent_dev.tx - memo.parent_to_device.tx, dy = parent_dev.ty - memo.parent_to_device.ty;
+        const QRectF area(QPointF(n.drawn_[0] + dx, n.drawn_[1] + dy), QPointF(n.drawn_[2] + dx, n.drawn_[3] + dy));
+        const QRectF before(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
+        if (area.intersects(walk.kept) == before.intersects(walk.kept)) {
+            ++counters_store.measures_skipped;
+            n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(),
+            n.drawn_[3] = area.bottom();
+            memo.parent_to_device = parent_dev;
+            return {area, false};
+        }
+    }
     const measured out = measure_afresh(n, parent_dev, parent_alpha, in_unit, walk);
-    n.measured_ = {measure_walk, parent_dev, parent_alpha, out.masked_inside};
+    n.measured_ = {measure_walk, parent_dev, parent_alpha, out.masked_inside, out.whole};
     return out;
 }
 
@@ -364,12 +382,14 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
     bool changed = n.changed_at_ > since;
     bool inner = false;
     bool masked = false;
+    bool whole = false;
     QRectF area;
     const double alpha = parent_alpha * n.alpha_;
     if (n.visible_ && !n.is_mask() && alpha > 0) {
         const matrix m = parent_dev * n.local_matrix();
         const group_drawing drawing = drawing_of(n, m, alpha);
         const bool cached = drawing == group_drawing::whole;
+        whole = cached;
         const bool unit = cached || n.mask_;
         const matrix placed = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(n)) : m;
         if (n.has_content()) {
@@ -411,7 +431,7 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
     } else {
         n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(), n.drawn_[3] = area.bottom();
     }
-    return {area, changed || inner, masked};
+    return {area, changed || inner, masked, whole};
 }
 
 paint_counters& painter::counters() { return counters_store; }

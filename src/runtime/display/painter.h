@@ -97,6 +97,7 @@ private:
         QRectF area;
         bool changed = false;
         bool masked_inside = false;  // a masked node was measured in the subtree
+        bool whole = false;          // the node is drawn through an image of its subtree
     };
     // What one walk of collect_damage() carries down the tree.
     struct damage_walk {

@@ -131,12 +131,6 @@ std::vector<QRect> damage_rects(const std::vector<QRectF>& damage, const QRect& 
 
 namespace {
 
-bool same_placements(const std::vector<matrix>& a, const std::vector<matrix>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const matrix& p, const matrix& q) {
-        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
-    });
-}
-
 // Copies the pixels of `area` (in `from`'s coordinates) from `from`, whose
 // top-left lies at `from_at`, into `to`, whose top-left lies at `to_at`.
 void copy_pixels(const QImage& from, QPoint from_at, QImage& to, QPoint to_at, const QRect& area) {
@@ -146,10 +140,13 @@ void copy_pixels(const QImage& from, QPoint from_at, QImage& to, QPoint to_at, c
                     from.constScanLine(y - from_at.y()) + std::size_t(area.left() - from_at.x()) * 4, bytes);
 }
 
-// Keeps the frame's pixels of `area` in the underlay, which grows to hold them.
+// Keeps the frame's pixels of `area` in the underlay, which grows to hold
+// them, with room to spare: a change that bobs at its edge (a glass's arrow
+// under a shelf) would otherwise have it made anew at each frame.
 void keep_under(underlay& u, const QImage& frame, const QRect& area) {
+    constexpr int room = 64;
     if (!u.bounds.contains(area)) {
-        const QRect bounds = u.bounds | area;
+        const QRect bounds = (u.bounds | area.adjusted(-room, -room, room, room)).intersected(frame.rect());
         QImage grown(bounds.size(), QImage::Format_ARGB32_Premultiplied);
         for (const QRect& r : u.held) copy_pixels(u.image, u.bounds.topLeft(), grown, bounds.topLeft(), r);
         u.image = std::move(grown);
@@ -183,15 +180,15 @@ struct changed_area {
 // the largest changed area once it has been so in one of the last paints,
 // and where it can split the paint; one already kept stays while it stands
 // where it stood, unless the first to change in the largest area lies after
-// it (so that more is laid), or before it for several paints in a row.
+// it (so that more is laid), or before it for two seconds of paints in a row.
 node* underlay_node(stage_view::impl& v, const std::vector<QRectF>& damage,
                     const std::vector<painter::damage_source>& sources, std::uint64_t since, const matrix& to_device) {
-    constexpr int most_passed_over = 4;
+    constexpr int most_passed_over = 120;
     stage& s = *v.s;
     underlay& under = v.under;
     std::vector<matrix> placements;
     node* kept = under.at.get();
-    if (kept && !(painter::splits_at(*kept, s, to_device, placements) && same_placements(placements, under.placements)))
+    if (kept && !(painter::splits_at(*kept, s, to_device, placements) && placements == under.placements))
         kept = nullptr;
     node* main = nullptr;
     double main_area = 0;
@@ -205,6 +202,9 @@ node* underlay_node(stage_view::impl& v, const std::vector<QRectF>& damage,
             main_placements = placements;
         }
     }
+    // A node whose underlay was kept for paints in a row and never laid
+    // (a glass that moves on with each frame) is kept none.
+    if (main && main == v.fruitless_at.get()) main = nullptr;
     const bool seen = main && v.recent_mains.contains(main);
     if (main) v.recent_mains.note(main);
     if (kept && (!main || main == kept)) {
@@ -219,6 +219,20 @@ node* underlay_node(stage_view::impl& v, const std::vector<QRectF>& damage,
     under.at = main;
     under.placements = main_placements;
     return main;
+}
+
+// Counts the paints in a row that kept an underlay of a change from `split`
+// on but laid none.
+void note_use(stage_view::impl& v, node* split, bool laid, bool kept_from_split) {
+    constexpr int most_fruitless = 3;
+    if (!split || laid || !kept_from_split) {
+        v.fruitless = 0;
+        return;
+    }
+    if (++v.fruitless < most_fruitless) return;
+    v.fruitless = 0;
+    v.fruitless_at = split;
+    v.under = {};
 }
 
 }  // namespace
@@ -255,6 +269,7 @@ bool stage_view::paint(bool force) {
     node* const split = whole || !impl_->underlays ? nullptr : underlay_node(*impl_, damage, sources, since, to_device);
     if (!split) under = {};
     std::vector<changed_area> changed;
+    std::vector<QRect> from_split_areas;
     if (!whole) {
         // The changes from the split on are joined apart from those before
         // it: only the former can be painted on the underlay.
@@ -263,11 +278,20 @@ bool stage_view::paint(bool force) {
             node* f = split ? painter::first_inside(*sources[i].at, since) : nullptr;
             (f && painter::painted_from(*f, *split) ? from_split : before_split).push_back(damage[i]);
         }
-        for (const QRect& r : damage_rects(from_split, view)) {
+        from_split_areas = damage_rects(from_split, view);
+        for (const QRect& r : from_split_areas) {
             const QRect in = r.intersected(stage_pixels);
             changed.push_back({r, in, under.at && holds(under, in)});
         }
-        for (const QRect& r : damage_rects(before_split, view)) changed.push_back({r, r.intersected(stage_pixels)});
+        // Each area walks the whole tree: those before the split, small
+        // beside the one laid on the underlay, are painted as one.
+        std::vector<QRect> before = damage_rects(before_split, view);
+        if (before.size() > 1 && !from_split_areas.empty()) {
+            QRect all;
+            for (const QRect& r : before) all |= r;
+            before = {all};
+        }
+        for (const QRect& r : before) changed.push_back({r, r.intersected(stage_pixels)});
     }
     const bool laid = std::any_of(changed.begin(), changed.end(), [](const changed_area& c) { return c.on_underlay; });
     if (!whole && !laid) {
@@ -307,6 +331,7 @@ bool stage_view::paint(bool force) {
             areas.push_back(c.inside);
         }
         painter::counters().underlays_laid += laid;
+        note_use(*impl_, split, laid, !from_split_areas.empty());
         painter::paint(s, p, to_device, areas, splits);
     }
     impl_->whole_frame = true;

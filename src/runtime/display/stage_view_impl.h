@@ -60,6 +60,10 @@ struct stage_view::impl {
     } recent_mains;
     // Paints in a row in which the underlay's node came after the first change.
     int passed_over = 0;
+    // Paints in a row that kept an underlay and laid none, and the last node
+    // given up for that.
+    int fruitless = 0;
+    handle<node> fruitless_at;
     // The backing store of present_offscreen(), made on first use.
     QImage backing;
     double painted_scale = 0;
