@@ -30,10 +30,13 @@
 #include "studio/_components/_scrollList/_scroll_list.h"
 #include "studio/_db_manager.h"
 
+#include <sys/mman.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace korvel::bench {
@@ -64,12 +67,31 @@ const QString* const visited_screens[] = {&id::SHOW_PRACTICE_MODE,    &id::SHOW_
 
 [[noreturn]] void give_up(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
+// A frame's worth of memory of its own, given back to the system when it ends.
+struct frame_copy {
+    explicit frame_copy(std::size_t size) : size(size) {
+        void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (at == MAP_FAILED) throw std::bad_alloc();
+        bytes = static_cast<unsigned char*>(at);
+    }
+    ~frame_copy() { munmap(bytes, size); }
+    frame_copy(const frame_copy&) = delete;
+    frame_copy& operator=(const frame_copy&) = delete;
+    std::size_t size;
+    unsigned char* bytes;
+};
+
 }  // namespace
 
 const std::vector<QString>& scene_names() {
     static const std::vector<QString> names = {"menu",     "pour", "score",     "shelf",
                                                "shelf_96", "book", "book_2000", "bonus"};
     return names;
+}
+
+bool reset_peak_rss() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 double peak_rss_mb() {
@@ -113,16 +135,26 @@ _korvel& bench_run::shell() {
 }
 
 // One frame's pixels copied as the window hands them to the screen, timed.
+// The two frames are the benchmark's yardstick, not the game's memory: they
+// are mapped for the copies alone and given back to the system after them,
+// and the peak mark is reset then, so that the game's peak leaves them out.
 void bench_run::sample_copy() {
-    const std::size_t bytes = std::size_t(options_.width) * std::size_t(options_.height) * 4;
-    std::vector<unsigned char> from(bytes, 0x7f), to(bytes);
-    for (int i = 0; i < copies_per_sample; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        std::memcpy(to.data(), from.data(), bytes);
-        copies_.push_back(double(clock.nsecsElapsed()) / 1e6);
-        from[std::size_t(i)] = to[bytes - 1 - std::size_t(i)];
+    game_peak_mb_ = std::max(game_peak_mb_, peak_rss_mb());
+    {
+        const std::size_t bytes = std::size_t(options_.width) * std::size_t(options_.height) * 4;
+        frame_copy from(bytes), to(bytes);
+        std::memset(from.bytes, 0x7f, bytes);
+        std::memset(to.bytes, 0, bytes);
+        for (int i = 0; i < copies_per_sample; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            std::memcpy(to.bytes, from.bytes, bytes);
+            copies_.push_back(double(clock.nsecsElapsed()) / 1e6);
+            from.bytes[std::size_t(i)] = to.bytes[bytes - 1 - std::size_t(i)];
+        }
     }
+    peak_with_copies_mb_ = std::max(peak_with_copies_mb_, peak_rss_mb());
+    if (!reset_peak_rss()) game_peak_mb_ = peak_with_copies_mb_;
 }
 
 // A screen change: the request, the new screen's building and its first frame.
@@ -170,7 +202,8 @@ QJsonObject bench_run::run() {
 
     QJsonObject report;
     report["copy_ms"] = rounded(median_of(copies_));
-    report["peak_rss_mb"] = std::floor(peak_rss_mb() + 0.5);
+    report["peak_rss_mb"] = std::floor(std::max(game_peak_mb_, peak_rss_mb()) + 0.5);
+    report["peak_rss_with_copies_mb"] = std::floor(std::max(peak_with_copies_mb_, peak_rss_mb()) + 0.5);
     report["idle_frames_painted"] = idle_frames_;
     report["slowest_screen_change_ms"] = rounded(slowest_change_ms_);
     report["scenes"] = log_.scenes();

@@ -5,7 +5,8 @@
 // recipe book, with the shipped recipes and with 2,000, the delivery of a
 // drink and the bonus round) with every frame timed, and the time each
 // painted frame takes to present beside it. The report holds the times, the
-// frames an idle screen painted, the slowest screen change and the peak memory.
+// frames an idle screen painted, the slowest screen change and the peak memory
+// of the game, with and without the benchmark's own frame copies.
 
 #include "bench/frame_log.h"
 #include "play/driver.h"
@@ -67,11 +68,16 @@ private:
     frame_log log_;
     std::vector<double> copies_;
     double slowest_change_ms_ = 0;
+    // The highest resident memory seen, in megabytes, outside and during the frame copies.
+    double game_peak_mb_ = 0, peak_with_copies_mb_ = 0;
     std::map<QString, double> changes_;  // the slowest change to each screen
     int idle_frames_ = 0;
 };
 
-// The peak resident memory of this process, in megabytes.
+// The peak resident memory of this process since it started or since the
+// mark was last reset, in megabytes.
 double peak_rss_mb();
+// Resets that mark to the memory resident now; false where the system refuses.
+bool reset_peak_rss();
 
 }  // namespace korvel::bench

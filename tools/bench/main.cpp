@@ -1,7 +1,11 @@
 // korvel-bench: plays fixed scenes of the real game at a phone's full size and
 // prints one JSON object of frame times, idle frames, the slowest screen
-// change and the peak memory; --scenes plays only those named. It judges nothing: times depend on the machine,
-// and copy_ms, measured in the same run, is the yardstick to read them by.
+// change and the peak memory; --scenes plays only those named. It judges
+// nothing: times depend on the machine, and copy_ms, measured in the same run,
+// is the yardstick to read them by. peak_rss_mb is the highest resident memory
+// of the process outside the moments when it times copy_ms on two frames of
+// its own; peak_rss_with_copies_mb is the highest over the whole run, those
+// moments included.
 
 #include "bench/bench_run.h"
 #include "play/command_line.h"

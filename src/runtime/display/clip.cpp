@@ -17,7 +17,8 @@ namespace {
 // One piece of a clip's artwork, drawn by Qt Svg into the node's cache.
 class svg_piece_node : public node, public shared_look {
 public:
-    explicit svg_piece_node(std::shared_ptr<const svg_piece> p) : piece_(std::move(p)) {}
+    explicit svg_piece_node(std::shared_ptr<const svg_piece> p) : piece_(std::move(p)) { piece_seen(*piece_); }
+    ~svg_piece_node() override { piece_seen(*piece_); }
     rect content_bounds() const override {
         const QRectF& b = piece_->bounds;
         return {b.x(), b.y(), b.width(), b.height()};
@@ -50,22 +51,11 @@ protected:
     }
 
     bool find_look(double sx, double sy, cached_image& out) const override {
-        for (const auto& l : piece_->looks)
-            if (l.asked_x == sx && l.asked_y == sy) {
-                out = l;  // the pixels are shared, not copied
-                return true;
-            }
-        return false;
+        return find_piece_look(*piece_, sx, sy, out);
     }
-    void keep_look(const cached_image& look) override {
-        auto& looks = piece_->looks;
-        if (looks.size() >= max_shared_looks) looks.erase(looks.begin());
-        looks.push_back(look);
-    }
+    void keep_look(const cached_image& look) override { keep_piece_look(piece_, look); }
 
 private:
-    // Scales kept per piece: a screen seen at one size, with room for a zoomed copy or two.
-    static constexpr std::size_t max_shared_looks = 3;
     std::shared_ptr<const svg_piece> piece_;
 };
 

@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -455,7 +456,98 @@ namespace {
 struct clip_library {
     std::map<QString, std::shared_ptr<const clip_template>> clips;
 };
+
+// Scales kept per piece: a screen seen at one size, with room for a zoomed copy or two.
+constexpr std::size_t looks_per_piece = 3;
+
+std::size_t bytes_of(const cached_image& look) { return std::size_t(look.image.sizeInBytes()); }
+// Only the piece holds the pixels: no clip shows them.
+bool unshown(const cached_image& look) { return !look.image.isNull() && look.image.isDetached(); }
+
+// The pieces that keep looks, for the running application.
+struct look_store {
+    std::map<const svg_piece*, std::weak_ptr<const svg_piece>> pieces;
+    std::size_t budget = default_look_budget;
+    std::uint64_t clock = 0;
+
+    std::size_t unshown_bytes() {
+        std::size_t total = 0;
+        for (auto it = pieces.begin(); it != pieces.end();) {
+            const auto piece = it->second.lock();
+            if (!piece) {
+                it = pieces.erase(it);
+                continue;
+            }
+            for (const cached_image& look : piece->looks)
+                if (unshown(look)) total += bytes_of(look);
+            ++it;
+        }
+        return total;
+    }
+
+    // Drops the unshown looks of the piece least recently seen, until those left fit the budget.
+    void trim() {
+        std::size_t over = unshown_bytes();
+        while (over > budget) {
+            const svg_piece* oldest = nullptr;
+            for (const auto& [key, weak] : pieces) {
+                const auto& looks = key->looks;
+                if ((!oldest || key->looks_used < oldest->looks_used) &&
+                    std::any_of(looks.begin(), looks.end(), unshown))
+                    oldest = key;
+            }
+            if (!oldest) return;
+            auto& looks = oldest->looks;
+            for (const cached_image& look : looks)
+                if (unshown(look)) over -= bytes_of(look);
+            looks.erase(std::remove_if(looks.begin(), looks.end(), unshown), looks.end());
+        }
+    }
+};
+
+look_store* current_looks() {
+    if (!application::exists()) return nullptr;
+    return &application::current().single<look_store>();
+}
 }  // namespace
+
+void set_look_budget(std::size_t bytes) {
+    look_store& store = *current_looks();
+    store.budget = bytes;
+    store.trim();
+}
+
+bool find_piece_look(const svg_piece& piece, double scale_x, double scale_y, cached_image& out) {
+    for (const cached_image& look : piece.looks)
+        if (look.asked_x == scale_x && look.asked_y == scale_y) {
+            out = look;  // the pixels are shared, not copied
+            if (look_store* store = current_looks()) piece.looks_used = ++store->clock;
+            return true;
+        }
+    return false;
+}
+
+void keep_piece_look(const std::shared_ptr<const svg_piece>& piece, const cached_image& look) {
+    auto& looks = piece->looks;
+    if (looks.size() >= looks_per_piece) looks.erase(looks.begin());
+    looks.push_back(look);
+    look_store* store = current_looks();
+    if (!store) return;
+    piece->looks_used = ++store->clock;
+    store->pieces[piece.get()] = piece;
+    store->trim();
+}
+
+void piece_seen(const svg_piece& piece) {
+    if (piece.looks.empty() || !application::exists()) return;
+    auto& app = application::current();
+    if (app.has_single<look_store>()) piece.looks_used = ++app.single<look_store>().clock;
+}
+
+std::size_t unshown_look_bytes() {
+    look_store* store = current_looks();
+    return store ? store->unshown_bytes() : 0;
+}
 
 std::shared_ptr<const clip_template> library_clip(const QString& name) {
     auto& lib = application::current().single<clip_library>();

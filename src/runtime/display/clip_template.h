@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,22 @@ struct svg_piece {
     std::shared_ptr<QSvgRenderer> renderer;
     // Looks drawn at recent device scales, shared by every clip made from the template.
     mutable std::vector<cached_image> looks;
+    mutable std::uint64_t looks_used = 0;  // when a clip last drew, took or let go of one
 };
+
+// Looks that no clip shows any more stay for reuse while they fit in this many
+// bytes in all; past it, those of the piece least recently drawn or let go go
+// first. A look on show is never dropped.
+inline constexpr std::size_t default_look_budget = std::size_t(8) << 20;
+void set_look_budget(std::size_t bytes);
+// A look of the piece kept at that device scale, if any.
+bool find_piece_look(const svg_piece& piece, double scale_x, double scale_y, cached_image& out);
+// Keeps a look just drawn, with the few latest of the piece, within the budget.
+void keep_piece_look(const std::shared_ptr<const svg_piece>& piece, const cached_image& look);
+// A clip is made with the piece or lets go of it: its looks count as seen just now.
+void piece_seen(const svg_piece& piece);
+// Bytes of the looks kept that no clip shows.
+std::size_t unshown_look_bytes();
 
 struct clip_template;
 

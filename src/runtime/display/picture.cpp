@@ -43,8 +43,7 @@ std::size_t bytes_of(const bitmap& b) { return b.null() ? 0 : std::size_t(b.data
 // A file being decoded beside the frame. The frame that needs it waits for
 // what is left; nothing in it touches the application.
 struct decoding {
-    QString path;          // as it was asked for
-    std::size_t size = 0;  // bytes it will take, from its header
+    QString path;  // as it was asked for
     std::mutex lock;
     std::condition_variable finished;
     bool done = false;
@@ -79,7 +78,6 @@ struct picture_library {
     std::map<QString, QString> files;  // resolved paths, by the variant and the path asked for
     QString variant;
     std::size_t bytes = 0;
-    std::size_t coming = 0;  // bytes of the files under way
     std::size_t budget = default_picture_budget;
     std::uint64_t clock = 0;
     // Last, so that it ends first and waits for the files it is decoding.
@@ -103,19 +101,25 @@ struct picture_library {
     void start(const QString& path) {
         harvest();
         const QString file = file_of(path);
+        if (auto it = loaded.find(file); it != loaded.end()) it->second.used = ++clock;
         if (file.isEmpty() || loaded.count(file) || failed.count(file) || under_way.count(file)) return;
         auto job = std::make_shared<decoding>();
         job->path = path;
-        const QSize size = QImageReader(file).size();
-        job->size = size.isValid() ? std::size_t(size.width()) * std::size_t(size.height()) * 4 : 0;
-        // Room is made before decoding, so that the new picture and the old ones never peak together.
-        trim(job->size);
-        coming += job->size;
         under_way[file] = job;
         workers.start([job, file] { job->run(file); });
     }
 
+    // The picture of `path`, decoded now if it has to be. Those that no
+    // picture shows are trimmed here, once the screen that asks for it has
+    // asked for all of its own: what the screen just left let go of goes
+    // before what the new one shows again.
     bitmap get(const QString& path) {
+        const bitmap b = find_or_decode(path);
+        trim();
+        return b;
+    }
+
+    bitmap find_or_decode(const QString& path) {
         const QString file = file_of(path);
         const QString key = file.isEmpty() ? path : file;
         if (auto it = loaded.find(key); it != loaded.end()) {
@@ -148,7 +152,6 @@ struct picture_library {
         const auto it = under_way.find(key);
         const std::shared_ptr<decoding> job = it->second;
         under_way.erase(it);
-        coming -= job->size;
         if (job->image.isNull()) {
             failed[key] = true;
             application::current().report_missing(QStringLiteral("picture %1 (%2)").arg(job->path, job->reason));
@@ -169,16 +172,28 @@ struct picture_library {
         for (const QString& key : finished) settle(key);
     }
 
-    // Drops pictures that nothing else holds, oldest first, until `more` bytes fit the budget.
-    void trim(std::size_t more) {
-        while (bytes + coming + more > budget) {
+    // A picture stopped showing these pixels: if no other shows them, they
+    // count as shown just now.
+    void released(const bitmap_data* pixels) {
+        for (auto& [key, e] : loaded)
+            if (e.image.data() == pixels && e.image.holders() == 1) e.used = ++clock;
+    }
+
+    // Drops pictures that no picture shows, the least recently shown or asked
+    // for first, until those left fit the budget.
+    void trim() {
+        std::size_t unshown = 0;
+        for (const auto& [key, e] : loaded)
+            if (e.image.holders() == 1) unshown += bytes_of(e.image);
+        while (unshown > budget) {
             auto oldest = loaded.end();
             for (auto it = loaded.begin(); it != loaded.end(); ++it)
                 if (it->second.image.holders() == 1 &&
                     (oldest == loaded.end() || it->second.used < oldest->second.used))
                     oldest = it;
-            if (oldest == loaded.end()) return;
-            bytes -= bytes_of(oldest->second.image);
+            const std::size_t size = bytes_of(oldest->second.image);
+            bytes -= size;
+            unshown -= size;
             loaded.erase(oldest);
         }
     }
@@ -189,7 +204,7 @@ struct picture_library {
 void set_picture_budget(std::size_t bytes) {
     auto& library = application::current().single<picture_library>();
     library.budget = bytes;
-    library.trim(0);
+    library.trim();
 }
 
 void set_picture_variant(const QString& suffix) { application::current().single<picture_library>().variant = suffix; }
@@ -227,7 +242,7 @@ std::shared_ptr<link> load_picture(object* owner, const QString& path, std::func
 picture::picture() = default;
 picture::picture(const QString& path) { load(path); }
 picture::picture(const bitmap& image) { show(image); }
-picture::~picture() = default;
+picture::~picture() { let_go(); }
 
 void picture::load(const QString& path) {
     if (pending_) pending_->cancel();
@@ -244,9 +259,19 @@ void picture::load(const QString& path) {
 }
 
 void picture::show(const bitmap& image) {
+    if (image.data() != image_.data()) let_go();
     image_ = image;
     shrunk_ = {};
     invalidate();
+}
+
+void picture::let_go() {
+    if (image_.null()) return;
+    const bitmap_data* pixels = image_.data();
+    image_ = {};
+    shrunk_ = {};
+    if (application::exists() && application::current().has_single<picture_library>())
+        application::current().single<picture_library>().released(pixels);
 }
 
 rect picture::content_bounds() const {

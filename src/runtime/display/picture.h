@@ -30,10 +30,12 @@ inline constexpr double asset_pixel_ratio = 2.0;
 // `owner`: once the owner is destroyed, `done` is never called.
 std::shared_ptr<link> load_picture(object* owner, const QString& path, std::function<void(const bitmap&)> done);
 
-// Decoded picture files stay in memory for reuse up to this many bytes in all;
-// past it, those that no picture shows any more go, least recently asked for
-// first. A picture on show is never dropped, whatever the budget.
-inline constexpr std::size_t default_picture_budget = std::size_t(40) << 20;
+// Decoded picture files that no picture shows any more stay in memory for
+// reuse up to this many bytes; past it, the one least recently shown or asked
+// for goes first, when a picture is next handed out, so that a screen that
+// comes back gets its own before what the screen it replaced let go of. A
+// picture on show is never dropped, whatever the budget.
+inline constexpr std::size_t default_picture_budget = std::size_t(16) << 20;
 void set_picture_budget(std::size_t bytes);
 // Pictures with words come in variants, one for each language: while a
 // variant is set, a file named with its suffix before the extension
@@ -76,6 +78,9 @@ private:
     // under half its own.
     bitmap shrunk_;
     std::shared_ptr<link> pending_;
+
+    // Lets go of the image, so that the picture library may drop it once no picture shows it.
+    void let_go();
 };
 
 }  // namespace korvel

@@ -258,6 +258,61 @@ TEST_F(ClipTest, ClipsOfOneNameShareTheirDrawnLook) {
     EXPECT_EQ(paint_counters_now().content_renders, one) << "five more at the same scale draw nothing new";
 }
 
+// Looks that no clip shows stay for the next clip within a byte budget, and
+// are trimmed to it as the next look is drawn: those of the piece least
+// recently seen go first, and a look on show never goes.
+TEST_F(ClipTest, LooksNoClipShowsAreKeptWithinTheirBudget) {
+    stage_view view(app->stage(), 480, 800);
+    const auto add = [&](const char* name, double scale = 1) {
+        auto* c = app->stage().add<clip>(name);
+        c->stop();
+        c->set_scale(scale);
+        return c;
+    };
+    const auto renders_for = [&](const char* name, double scale = 1) {
+        reset_paint_counters();
+        add(name, scale);
+        view.paint();
+        return paint_counters_now().content_renders;
+    };
+    const auto clear = [&] {
+        app->stage().remove_children();
+        view.paint();
+    };
+    // The button's text is drawn afresh by each clip; its artwork is shared.
+    const int spinner = renders_for("mc_spinner"), button = renders_for("mc_button");
+    ASSERT_GT(spinner, 0);
+    clear();
+    EXPECT_GT(unshown_look_bytes(), 0u);
+    EXPECT_EQ(renders_for("mc_spinner"), 0) << "kept for reuse";
+    const int button_text = renders_for("mc_button");
+    ASSERT_LT(button_text, button);
+
+    set_look_budget(0);
+    EXPECT_EQ(renders_for("mc_spinner"), 0) << "a look on show is never dropped";
+    clear();
+    EXPECT_GT(unshown_look_bytes(), 0u) << "let go of, they wait for the next look drawn";
+    EXPECT_GT(renders_for("mc_spinner", 2), 0);
+    EXPECT_EQ(unshown_look_bytes(), 0u);
+    EXPECT_EQ(renders_for("mc_button"), button);
+
+    // Room for the spinner's looks alone: the button's, let go of first, go.
+    clear();
+    set_look_budget(0);
+    set_look_budget(std::size_t(1) << 20);
+    clip* first = add("mc_button");
+    clip* second = add("mc_spinner");
+    view.paint();
+    first->destroy();
+    view.paint();
+    const std::size_t button_looks = unshown_look_bytes();
+    second->destroy();
+    view.paint();
+    set_look_budget(unshown_look_bytes() - button_looks);
+    EXPECT_EQ(renders_for("mc_spinner"), 0);
+    EXPECT_EQ(renders_for("mc_button"), button);
+}
+
 TEST_F(ClipTest, PartsWithFramesStandStillAndMasksCoverTheirSiblings) {
     auto* vessel = app->stage().add<clip>("mc_vessel");
     for (const char* name : {"mc_try_it", "mc_knob"}) {

@@ -89,38 +89,52 @@ TEST_F(PictureTest, LoadEndsWithItsOwner) {
     EXPECT_FALSE(called);
 }
 
-// Decoded files are kept within a byte budget: past it the least recently asked
-// for of those that no picture shows go first, and one on show never goes.
-TEST_F(PictureTest, BudgetDropsTheOldestUnshownPictureOnly) {
+// Decoded files that no picture shows are kept within a byte budget: past it
+// the one least recently shown or asked for goes, and one on show never goes.
+TEST_F(PictureTest, BudgetDropsTheLeastRecentlySeenUnshownPictureOnly) {
     const std::size_t one = 40 * 20 * 4;
-    for (const char* name : {"a", "b", "c", "d"}) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
         QImage img(40, 20, QImage::Format_ARGB32);
         img.fill(Qt::blue);
         ASSERT_TRUE(img.save(dir.path() + "/_assets/_images/_ui/" + name + ".png"));
     }
-    set_picture_budget(3 * one);
+    set_picture_budget(one);
+    auto ask = [&](const char* name) {
+        return app->stage().add<picture>(QStringLiteral("_images/_ui/%1.png").arg(name));
+    };
     auto show = [&](const char* name) {
-        auto* p = app->stage().add<picture>(QStringLiteral("_images/_ui/%1.png").arg(name));
+        picture* p = ask(name);
         app->time().advance(frame_ms);
         EXPECT_TRUE(p->loaded()) << name;
         return p;
     };
     auto key = [](picture* p) { return p->image().data()->image.cacheKey(); };
-    picture* b = show("b");
     picture* a = show("a");
-    show("c");
+    picture* b = show("b");
+    picture* c = show("c");
     const qint64 key_a = key(a), key_b = key(b);
-    EXPECT_EQ(decoded_picture_bytes(), 3 * one);
+    EXPECT_EQ(decoded_picture_bytes(), 3 * one) << "pictures on show are kept whatever the budget";
     a->destroy();
     b->destroy();
     app->time().advance(frame_ms);
 
-    show("d");  // b was asked for before a: it goes, a stays
+    // b was let go after a, so a goes once the next picture is handed out.
+    picture* d = show("d");
     EXPECT_EQ(decoded_picture_bytes(), 3 * one);
-    EXPECT_EQ(key(show("a")), key_a);
-    // Everything is on show now: b is decoded afresh and nothing is dropped for it.
-    EXPECT_NE(key(show("b")), key_b);
-    EXPECT_EQ(decoded_picture_bytes(), 4 * one);
+    EXPECT_EQ(key(show("b")), key_b);
+    EXPECT_NE(key(show("a")), key_a) << "dropped, and decoded afresh";
+
+    // A screen goes and the next is built at once: c, let go of before d, is
+    // asked for again after e, and stays while d goes.
+    const qint64 key_c = key(c), key_d = key(d);
+    c->destroy();
+    d->destroy();
+    picture* e = ask("e");
+    picture* c_again = ask("c");
+    app->time().advance(frame_ms);
+    ASSERT_TRUE(e->loaded() && c_again->loaded());
+    EXPECT_EQ(key(c_again), key_c);
+    EXPECT_NE(key(show("d")), key_d);
     EXPECT_TRUE(app->missing().isEmpty());
 }
 
