@@ -524,7 +524,7 @@ bool painter::splits_at(const node& n, const node& root, const matrix& parent_to
     double alpha = 1;
     for (auto it = above.rbegin(); it != above.rend(); ++it) {
         const node& a = **it;
-        if (a.mask_ && !(alpha >= 1 && clips_squarely(a, parent, placements))) return false;
+        if (a.mask_ && !(alpha >= 1 && masks_as_clip(a, parent, placements))) return false;
         alpha *= a.alpha_;
         if (!a.visible_ || a.is_mask() || alpha <= 0 || !a.filters_.empty()) return false;
         const matrix m = parent * a.local_matrix();
@@ -538,7 +538,7 @@ bool painter::splits_at(const node& n, const node& root, const matrix& parent_to
 
 // Whether the mask of `n`, whose parent hands down `parent_dev`, is drawn as
 // a clip (see paint_clipped()); adds where the clip lies to `placements`.
-bool painter::clips_squarely(const node& n, const matrix& parent_dev, std::vector<matrix>& placements) {
+bool painter::masks_as_clip(const node& n, const matrix& parent_dev, std::vector<matrix>& placements) {
     const node& mk = *n.mask_;
     matrix mask_parent;
     if (mk.parent_) {

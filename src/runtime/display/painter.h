@@ -118,7 +118,7 @@ private:
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
     static bool split_lets(const node& n, unsigned flags, bool& own_look, bool& above);
     static bool above_split(const node& n);
-    static bool clips_squarely(const node& n, const matrix& parent_dev, std::vector<matrix>& placements);
+    static bool masks_as_clip(const node& n, const matrix& parent_dev, std::vector<matrix>& placements);
     static void paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                            double parent_alpha, const QRectF& clip, unsigned flags);
     enum class group_drawing { plain, whole, in_pieces };
