@@ -31,9 +31,7 @@ protected:
         const rect b = content_bounds();
         return {b.x - 1, b.y - 1, b.width + 2, b.height + 2};
     }
-    void paint_content(QPainter& painter) override {
-        piece_->renderer->render(&painter, QStringLiteral("x_piece"), piece_->bounds);
-    }
+    void paint_content(QPainter& painter) override { piece_->draw(painter); }
     // A press hits where the artwork is drawn, not its whole box.
     bool hit_content(point local) const override {
         if (!content_bounds().contains(local)) return false;
@@ -42,7 +40,7 @@ protected:
         {
             QPainter p(&probe);
             p.translate(1 - local.x, 1 - local.y);
-            piece_->renderer->render(&p, QStringLiteral("x_piece"), piece_->bounds);
+            piece_->draw(p);
         }
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)

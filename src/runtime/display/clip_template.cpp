@@ -417,10 +417,11 @@ private:
         r.leaves.clear();
 
         auto piece = std::make_shared<svg_piece>();
-        piece->renderer = std::make_shared<QSvgRenderer>(doc);
-        if (!piece->renderer->isValid()) return;
-        piece->bounds = piece->renderer->boundsOnElement(piece_id);
+        piece->parsed = std::make_shared<QSvgRenderer>(doc);
+        if (!piece->parsed->isValid()) return;
+        piece->bounds = piece->parsed->boundsOnElement(piece_id);
         if (piece->bounds.isEmpty()) return;
+        piece->document = std::move(doc);
         items.push_back({piece, nullptr});
     }
 
@@ -432,6 +433,16 @@ private:
 };
 
 }  // namespace
+
+QSvgRenderer& svg_piece::renderer() const {
+    if (!parsed) parsed = std::make_shared<QSvgRenderer>(document);
+    return *parsed;
+}
+
+void svg_piece::draw(QPainter& painter) const {
+    QSvgRenderer& r = renderer();
+    r.render(&painter, r.viewBoxF());
+}
 
 std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error,
                                                         clip_definitions definitions) {
@@ -557,9 +568,11 @@ std::shared_ptr<const clip_template> library_clip(const QString& name) {
     static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_.-]+$"));
     QString why = QStringLiteral("not found");
     if (safe.match(name).hasMatch() && !name.startsWith(QLatin1Char('.'))) {
-        QFile f(application::current().options().app_dir + QStringLiteral("/_assets/_clips/") + name +
-                QStringLiteral(".svg"));
-        if (f.open(QIODevice::ReadOnly)) t = read_clip_template(f.readAll(), &why);
+        const QString path = application::current().options().app_dir + QStringLiteral("/_assets/_clips/") + name;
+        if (QFile prepared(path + QStringLiteral(".clip")); prepared.open(QIODevice::ReadOnly))
+            t = read_prepared_clip(prepared.readAll());
+        if (QFile f(path + QStringLiteral(".svg")); !t && f.open(QIODevice::ReadOnly))
+            t = read_clip_template(f.readAll(), &why);
     } else {
         why = QStringLiteral("not a clip name");
     }

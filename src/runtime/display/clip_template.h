@@ -15,17 +15,28 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace korvel {
 
 // A stretch of artwork between named parts, drawn as one cached image.
 struct svg_piece {
-    QRectF bounds;  // in the coordinates of the scope it belongs to
-    std::shared_ptr<QSvgRenderer> renderer;
+    QRectF bounds;        // in the coordinates of the scope it belongs to
+    QByteArray document;  // the piece as an SVG document of its own
+    // Qt Svg's reading of the document, made on the first drawing or hit
+    // test: a piece that is never shown (a frame not played, a clip only
+    // measured) is never parsed.
+    QSvgRenderer& renderer() const;
+    // Draws the piece in the coordinates of its scope. The whole document is
+    // drawn at its view box, which lays the piece where drawing it by its id
+    // at its bounds does, without Qt Svg measuring the piece's outline first.
+    void draw(QPainter& painter) const;
     // Looks drawn at recent device scales, shared by every clip made from the template.
     mutable std::vector<cached_image> looks;
     mutable std::uint64_t looks_used = 0;  // when a clip last drew, took or let go of one
+    // The reading that found the bounds, when the piece was read from SVG.
+    mutable std::shared_ptr<QSvgRenderer> parsed;
 };
 
 // Looks that no clip shows any more stay for reuse while they fit in this many
@@ -83,8 +94,16 @@ enum class clip_definitions { used, all };
 std::shared_ptr<const clip_template> read_clip_template(const QByteArray& svg, QString* error,
                                                         clip_definitions definitions = clip_definitions::used);
 
-// The library clip of that name for the running application; a missing or
-// broken clip is reported once and gives null.
+// A template in the prepared form that the build writes beside each library
+// clip (`NAME.clip`): the pieces, their bounds and the parts as reading the
+// SVG gives them, read back without reading any SVG. A prepared form from
+// another version of this format gives null.
+QByteArray write_prepared_clip(const clip_template& t);
+std::shared_ptr<const clip_template> read_prepared_clip(const QByteArray& prepared);
+
+// The library clip of that name for the running application, from its
+// prepared form when the build wrote one; a missing or broken clip is
+// reported once and gives null.
 std::shared_ptr<const clip_template> library_clip(const QString& name);
 
 // Faults that a shipped clip may not contain because Qt Svg draws them wrong

@@ -1,6 +1,7 @@
 #include "runtime/display/snapshot.h"
 
 #include "runtime/display/bitmap_data.h"
+#include "runtime/display/image_memory.h"
 #include "runtime/display/paint_stats.h"
 #include "runtime/display/painter.h"
 #include "runtime/display/stage.h"
@@ -238,6 +239,7 @@ void note_use(stage_view::impl& v, node* split, bool laid, bool kept_from_split)
 }  // namespace
 
 bool stage_view::paint(bool force) {
+    let_go_of_unused_image_memory();
     stage& s = *impl_->s;
     if (!force && !s.dirty()) return false;
     // Cleared first: a cache that is still settling marks the stage again while painting.

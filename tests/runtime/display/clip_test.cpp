@@ -197,26 +197,55 @@ TEST(ClipRules, ShippedClipsKeepTheRules) {
     RecordProperty("clips", int(clips.size()));
 }
 
-// Every piece of a template drawn at twice its size, in the order the template holds them.
-void draw_pieces(const clip_template& t, std::vector<QImage>& out) {
+// How a test draws a piece: by its id at its bounds through Qt Svg, or as
+// the game does.
+enum class piece_drawing { by_id, as_shown };
+
+// Every piece of a template drawn at `scale` times its size, in the order the template holds them.
+void draw_pieces(const clip_template& t, std::vector<QImage>& out, piece_drawing how = piece_drawing::by_id,
+                 double scale = 2) {
     const auto draw_items = [&](const std::vector<clip_item>& items) {
         for (const auto& item : items) {
-            if (item.part && item.part->content) draw_pieces(*item.part->content, out);
+            if (item.part && item.part->content) draw_pieces(*item.part->content, out, how, scale);
             if (!item.piece) continue;
             const QRectF b = item.piece->bounds;
-            QImage image(QSize(int(std::ceil(b.width() * 2)) + 1, int(std::ceil(b.height() * 2)) + 1),
+            QImage image(QSize(int(std::ceil(b.width() * scale)) + 1, int(std::ceil(b.height() * scale)) + 1),
                          QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter p(&image);
-            p.scale(2, 2);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            p.scale(scale, scale);
             p.translate(-b.topLeft());
-            item.piece->renderer->render(&p, QStringLiteral("x_piece"), b);
+            if (how == piece_drawing::by_id)
+                item.piece->renderer().render(&p, QStringLiteral("x_piece"), b);
+            else
+                item.piece->draw(p);
             p.end();
             out.push_back(image);
         }
     };
     draw_items(t.common);
     for (const auto& f : t.frames) draw_items(f.items);
+}
+
+// A piece is drawn as its whole document, which Qt Svg does without
+// measuring the piece first; every shipped piece must come out as drawn by
+// its id at its bounds.
+TEST(ClipRules, PiecesDrawnWholeAreThePiecesDrawnByTheirIds) {
+    const auto clips = shipped_clips();
+    if (clips.empty()) GTEST_SKIP() << "no clips built";
+    for (const auto& [name, svg] : clips) {
+        const auto t = read_clip_template(svg, nullptr);
+        ASSERT_TRUE(t) << name;
+        for (const double scale : {1.0, 2.25}) {
+            std::vector<QImage> by_id, shown;
+            draw_pieces(*t, by_id, piece_drawing::by_id, scale);
+            draw_pieces(*t, shown, piece_drawing::as_shown, scale);
+            ASSERT_EQ(by_id.size(), shown.size()) << name;
+            for (std::size_t i = 0; i < by_id.size(); ++i)
+                EXPECT_TRUE(by_id[i] == shown[i]) << name << " piece " << i << " at " << scale;
+        }
+    }
 }
 
 // Each piece carries only the definitions its artwork points at; drawn, it
@@ -241,11 +270,103 @@ TEST(ClipRules, PiecesWithTheirOwnDefinitionsDrawAsWithAll) {
     RecordProperty("pieces", pieces);
 }
 
+// Whether two templates hold the same pieces, byte for byte and at the same
+// bounds, and the same parts; `where` names the first difference.
+bool same_template(const clip_template& a, const clip_template& b, std::string& where);
+
+bool same_items(const std::vector<clip_item>& a, const std::vector<clip_item>& b, std::string& where) {
+    if (a.size() != b.size()) return where = "item count", false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        where = "item " + std::to_string(i);
+        if (bool(a[i].piece) != bool(b[i].piece)) return false;
+        if (a[i].piece) {
+            if (a[i].piece->bounds != b[i].piece->bounds || a[i].piece->document != b[i].piece->document) return false;
+            continue;
+        }
+        const part_spec &p = *a[i].part, &q = *b[i].part;
+        where += " (" + p.name.toStdString() + ")";
+        if (p.name != q.name || p.masks != q.masks || p.is_text != q.is_text || p.format != q.format ||
+            p.text != q.text || p.box.x != q.box.x || p.box.y != q.box.y || p.box.width != q.box.width ||
+            p.box.height != q.box.height)
+            return false;
+        const double pa[] = {p.place.a, p.place.b, p.place.c, p.place.d, p.place.tx, p.place.ty};
+        const double qa[] = {q.place.a, q.place.b, q.place.c, q.place.d, q.place.tx, q.place.ty};
+        if (!std::equal(std::begin(pa), std::end(pa), std::begin(qa))) return false;
+        if (bool(p.content) != bool(q.content) || (p.content && !same_template(*p.content, *q.content, where)))
+            return false;
+    }
+    return true;
+}
+
+bool same_template(const clip_template& a, const clip_template& b, std::string& where) {
+    if (a.fps != b.fps || a.loop != b.loop || a.labelled != b.labelled || a.frames.size() != b.frames.size())
+        return where = "timeline", false;
+    if (!same_items(a.common, b.common, where)) return false;
+    for (std::size_t f = 0; f < a.frames.size(); ++f)
+        if (a.frames[f].label != b.frames[f].label || !same_items(a.frames[f].items, b.frames[f].items, where))
+            return where = "frame " + std::to_string(f + 1) + ", " + where, false;
+    return true;
+}
+
+// The prepared form that the build writes beside each shipped clip holds
+// what reading the clip's SVG gives, and its pieces, parsed only when drawn,
+// draw the same pixels.
+TEST(ClipRules, PreparedClipsAreWhatTheirSvgGives) {
+    const auto clips = shipped_clips();
+    if (clips.empty()) GTEST_SKIP() << "no clips built";
+    for (const auto& [name, svg] : clips) {
+        QFile file(QString::fromStdString(name).chopped(4) + ".clip");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name << " has no prepared form";
+        const auto prepared = read_prepared_clip(file.readAll());
+        const auto read = read_clip_template(svg, nullptr);
+        ASSERT_TRUE(prepared && read) << name;
+        std::string where;
+        EXPECT_TRUE(same_template(*read, *prepared, where)) << name << ": " << where;
+        std::vector<QImage> a, b;
+        draw_pieces(*read, a);
+        draw_pieces(*prepared, b);
+        ASSERT_EQ(a.size(), b.size()) << name;
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(a[i] == b[i]) << name << " piece " << i;
+    }
+}
+
+// A prepared form of another version, cut short or with bytes left over is
+// refused, so that the library falls back to the SVG.
+TEST(ClipRules, DamagedPreparedFormsAreRefused) {
+    const auto t = read_clip_template(vessel_svg, nullptr);
+    ASSERT_TRUE(t);
+    const QByteArray good = write_prepared_clip(*t);
+    std::string where;
+    ASSERT_TRUE(read_prepared_clip(good));
+    EXPECT_TRUE(same_template(*t, *read_prepared_clip(good), where)) << where;
+    QByteArray other_version = good;
+    other_version[7] = char(other_version[7] + 1);
+    for (const QByteArray& bad : {QByteArray(), good.left(good.size() / 2), good + "x", other_version})
+        EXPECT_EQ(read_prepared_clip(bad), nullptr) << bad.size() << " bytes";
+}
+
 }  // namespace
 }  // namespace korvel
 
 namespace korvel {
 namespace {
+
+// The library reads a clip's prepared form when there is one, and its SVG
+// when the prepared form is damaged.
+TEST_F(ClipTest, TheLibraryReadsThePreparedFormBeforeTheSvg) {
+    const auto spinner = read_clip_template(spinner_svg, nullptr);
+    ASSERT_TRUE(spinner);
+    const auto write_prepared = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.path() + "/_assets/_clips/" + name + ".clip");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write_prepared("mc_button", write_prepared_clip(*spinner));
+    write_prepared("mc_vessel", "not a prepared clip");
+    EXPECT_EQ(app->stage().add<clip>("mc_button")->total_frames(), 3) << "the prepared spinner under the button's name";
+    EXPECT_NE(app->stage().add<clip>("mc_vessel")->clip_named("mc_knob"), nullptr) << "the vessel read from its SVG";
+    EXPECT_TRUE(app->missing().isEmpty());
+}
 
 TEST_F(ClipTest, ClipsOfOneNameShareTheirDrawnLook) {
     stage_view view(app->stage(), 480, 800);
