@@ -148,7 +148,7 @@ void keep_under(underlay& u, const QImage& frame, const QRect& area) {
     constexpr int room = 64;
     if (!u.bounds.contains(area)) {
         const QRect bounds = (u.bounds | area.adjusted(-room, -room, room, room)).intersected(frame.rect());
-        QImage grown(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage grown = clear_image(bounds.width(), bounds.height());
         for (const QRect& r : u.held) copy_pixels(u.image, u.bounds.topLeft(), grown, bounds.topLeft(), r);
         u.image = std::move(grown);
         u.bounds = bounds;
@@ -178,7 +178,7 @@ struct changed_area {
 };
 
 // The node under which the underlay is kept. It is the first to change in
-// the largest changed area once it has been so in one of the last paints,
+// the largest changed area once it has been so over that area in one of the last paints,
 // and where it can split the paint; one already kept stays while it stands
 // where it stood, unless the first to change in the largest area lies after
 // it (so that more is laid), or before it for two seconds of paints in a row.
@@ -192,22 +192,22 @@ node* underlay_node(stage_view::impl& v, const std::vector<QRectF>& damage,
     if (kept && !(painter::splits_at(*kept, s, to_device, placements) && placements == under.placements))
         kept = nullptr;
     node* main = nullptr;
-    double main_area = 0;
+    QRect main_rect;
     std::vector<matrix> main_placements;
     const QRect view(0, 0, v.image.width(), v.image.height());
     for (const QRect& r : damage_rects(damage, view)) {
         node* f = first_change(r, damage, sources, since);
-        if (f && area_of(r) > main_area && painter::splits_at(*f, s, to_device, placements)) {
+        if (f && area_of(r) > area_of(main_rect) && painter::splits_at(*f, s, to_device, placements)) {
             main = f;
-            main_area = area_of(r);
+            main_rect = r;
             main_placements = placements;
         }
     }
     // A node whose underlay was kept for paints in a row and never laid
     // (a glass that moves on with each frame) is kept none.
     if (main && main == v.fruitless_at.get()) main = nullptr;
-    const bool seen = main && v.recent_mains.contains(main);
-    if (main) v.recent_mains.note(main);
+    const bool seen = main && v.recent_mains.contains(main, main_rect);
+    if (main) v.recent_mains.note(main, main_rect);
     if (kept && (!main || main == kept)) {
         v.passed_over = 0;
         return kept;

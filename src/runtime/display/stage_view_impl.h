@@ -46,15 +46,17 @@ struct stage_view::impl {
     // Off, every repaint paints all that lies under a change (for tests).
     bool underlays = true;
     // The nodes under which the last few paints would have kept an
-    // underlay: one named again is kept one.
+    // underlay, with the area each changed: one named again over the same
+    // area is kept one (a part that moves on, a glass zooming away, is not).
     struct recent {
         static constexpr std::size_t kept = 4;
-        std::vector<handle<node>> nodes;
-        bool contains(const node* n) const {
-            return std::any_of(nodes.begin(), nodes.end(), [n](const handle<node>& h) { return h.get() == n; });
+        std::vector<std::pair<handle<node>, QRect>> nodes;
+        bool contains(const node* n, const QRect& area) const {
+            return std::any_of(nodes.begin(), nodes.end(),
+                               [&](const auto& h) { return h.first.get() == n && h.second == area; });
         }
-        void note(node* n) {
-            nodes.emplace_back(n);
+        void note(node* n, const QRect& area) {
+            nodes.emplace_back(n, area);
             if (nodes.size() > kept) nodes.erase(nodes.begin());
         }
     } recent_mains;
