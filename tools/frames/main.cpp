@@ -84,9 +84,11 @@ public:
         play("order \"Screwdriver\"");
         driver_.stop_painting();
         window w(driver_.app(), window_options{.width = width, .height = height});
-        w.observe_ticks([this](bool shown) {
+        w.observe_ticks([this](const tick_report& r) {
             ++ticks_;
-            log_.tick(shown && (!counts_ || counts_()));
+            tick_report counted = r;
+            counted.shown = r.shown && (!counts_ || counts_());
+            log_.tick(counted);
         });
         w.show();
         hand_.wait(settle_ms);

@@ -9,6 +9,7 @@
 #include "runtime/display/stage_view_impl.h"
 #include "runtime/text/text_field.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -79,7 +80,7 @@ public:
         ticker_.setTimerType(Qt::PreciseTimer);
         ticker_.setSingleShot(true);
         QObject::connect(&ticker_, &QTimer::timeout, [this] { tick(); });
-        ticker_.start(0);
+        start_ticker(real_now());
         app_.time().on_wake([this] { wake(); });
         app_.stage().on_first_change = [this] { wake(); };
     }
@@ -89,23 +90,52 @@ public:
     }
 
     int frames = 0;
-    std::function<void(bool)> observer;
+    std::function<void(const tick_report&)> observer;
 
 protected:
     // The frame is painted when the clock ticks; an expose or a resize paints
     // here what is still due, and lays the asked part of the frame on the window.
     void paintEvent(QPaintEvent* e) override {
+        const double entered = wall_ms();
+        if (laying_) report_.begin_ms += entered - laying_at_;
         paint_view();
         const double dpr = devicePixelRatio();
         QRegion device;
         for (const QRect& r : e->region())
             device += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
+        const double presenting = wall_ms();
         QPainter p(this);
         p.scale(1 / dpr, 1 / dpr);
         view_.internals().present(p, device);
+        p.end();
+        presented_at_ = wall_ms();
+        report_.present_ms += presented_at_ - presenting;
         ++frames;
-        if (observer && shows_tick_) observer(true);
+        if (!laying_) report_shown();
+    }
+
+    // The window asks for the frame that paint_view() marked: the backing
+    // store is readied, painted in paintEvent() and flushed to the X server.
+    bool lay_on_screen(QEvent* e) {
+        laying_at_ = wall_ms();
+        if (shows_tick_) report_.waited_ms += laying_at_ - painted_at_;
+        laying_ = true;
+        presented_at_ = -1;
+        const bool taken = QRasterWindow::event(e);
+        laying_ = false;
+        if (presented_at_ >= 0) {
+            report_.flush_ms += wall_ms() - presented_at_;
+            report_shown();
+        }
+        return taken;
+    }
+
+    void report_shown() {
+        if (!shows_tick_) return;
         shows_tick_ = false;
+        report_.shown = true;
+        if (observer) observer(report_);
+        report_ = {};
     }
 
     void resizeEvent(QResizeEvent*) override {
@@ -161,6 +191,7 @@ protected:
     }
 
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::UpdateRequest) return lay_on_screen(e);
         if (e->type() == QEvent::InputMethodQuery) {
             auto* q = static_cast<QInputMethodQueryEvent*>(e);
             auto* field = dynamic_cast<text_field*>(app_.stage().focus());
@@ -183,23 +214,45 @@ private:
         return view_.to_stage({p.x() * dpr, p.y() * dpr});
     }
 
-    milliseconds real_now() const { return started_at_ + double(clock_.nsecsElapsed()) / 1e6; }
+    double wall_ms() const { return double(clock_.nsecsElapsed()) / 1e6; }
+    milliseconds real_now() const { return started_at_ + wall_ms(); }
 
     // Runs the game up to the real time, paints what changed and sleeps until
     // the next frame, or, while frames have nothing to do, until the next
     // timer or input.
     void tick() {
         scheduler& time = app_.time();
+        const double began = wall_ms();
+        report_.late_ms += std::max(0.0, real_now() - aim_);
         // A stall is not caught up beyond a limit; a sleep with nothing due is.
         if (!slept_ && real_now() - time.now() > max_catch_up_ms)
             started_at_ -= real_now() - time.now() - max_catch_up_ms;
         guarded("frame", [&] { time.advance_to(real_now()); });
+        const double updated = wall_ms();
+        report_.update_ms += updated - began;
         const bool painted = paint_view();
+        painted_at_ = wall_ms();
+        report_.paint_ms += painted_at_ - updated;
         shows_tick_ = shows_tick_ || painted;
-        if (observer && !painted) observer(false);
+        // The frame goes to the screen at once, on the time the tick aimed
+        // at; the window's own update request would come some milliseconds
+        // later, at a time of its choosing.
+        if (painted && isExposed()) {
+            QEvent now(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(this, &now);
+        }
+        if (!painted && !shows_tick_) {
+            if (observer) observer(report_);
+            report_ = {};
+        }
         slept_ = !time.frames_busy() && !app_.stage().dirty();
         const milliseconds due = slept_ ? time.next_timer_due() : time.next_due();
-        if (std::isfinite(due)) ticker_.start(std::max(0, int(std::ceil(due - real_now()))));
+        if (std::isfinite(due)) start_ticker(due);
+    }
+
+    void start_ticker(milliseconds due) {
+        aim_ = std::max(due, real_now());
+        ticker_.start(std::max(0, int(std::ceil(due - real_now()))));
     }
 
     // Input changed the game: the next tick shows it, at once if the clock was asleep.
@@ -208,7 +261,7 @@ private:
     }
 
     void wake() {
-        if (slept_ || !ticker_.isActive()) ticker_.start(0);
+        if (slept_ || !ticker_.isActive()) start_ticker(real_now());
     }
 
     // Paints the view if the stage changed and asks the window to lay the
@@ -239,6 +292,15 @@ private:
     bool slept_ = false;
     // Whether the frame painted by the last tick waits to be laid on the screen.
     bool shows_tick_ = false;
+    // What the ticks since the last report took, in wall-clock ms from clock_:
+    // the game time a tick aims at, the end of the last paint and of the
+    // last present, and the start of the laying under way.
+    tick_report report_;
+    milliseconds aim_ = 0;
+    double painted_at_ = 0;
+    double presented_at_ = -1;
+    double laying_at_ = 0;
+    bool laying_ = false;
 };
 
 }  // namespace
@@ -269,6 +331,8 @@ int window::run() {
 
 int window::frames_painted() const { return impl_->w->frames; }
 
-void window::observe_ticks(std::function<void(bool)> observer) { impl_->w->observer = std::move(observer); }
+void window::observe_ticks(std::function<void(const tick_report&)> observer) {
+    impl_->w->observer = std::move(observer);
+}
 
 }  // namespace korvel

@@ -15,6 +15,20 @@ namespace korvel {
 
 class application;
 
+// What one tick of the window's clock spent its real time on, in ms, for a
+// tool that times frames. A frame that is shown also carries the window's
+// laying of it on the screen, which follows the tick that painted it.
+struct tick_report {
+    bool shown = false;     // a new frame reached the screen
+    double late_ms = 0;     // the tick ran after the time it aimed at
+    double update_ms = 0;   // the game's clock advanced
+    double paint_ms = 0;    // the view painted what changed
+    double waited_ms = 0;   // from the paint until the window asked for it
+    double begin_ms = 0;    // the backing store readied, waiting for the X server
+    double present_ms = 0;  // the frame copied onto the backing store
+    double flush_ms = 0;    // the backing store handed to the X server
+};
+
 struct window_options {
     QString title = QStringLiteral("Korvel");
     // Initial size in screen points; by default the stage's own size.
@@ -35,9 +49,9 @@ public:
     int run();
     // Frames painted to the screen so far.
     int frames_painted() const;
-    // Hears each tick of the clock: whether it showed a new frame (once the
-    // window has laid it on the screen), for a tool that times frames.
-    void observe_ticks(std::function<void(bool shown)> observer);
+    // Hears each tick of the clock that painted nothing, and each frame once
+    // the window has laid it on the screen.
+    void observe_ticks(std::function<void(const tick_report&)> observer);
 
     struct impl;
 
