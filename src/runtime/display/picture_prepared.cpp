@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace korvel {
 namespace {
 
@@ -224,6 +228,39 @@ void add_row(std::uint8_t* row, const std::uint8_t* up, std::size_t n) {
     for (; i < n; ++i) row[i] = std::uint8_t(row[i] + up[i]);
 }
 
+#ifdef __linux__
+// Large pages, where the system lends them: a picture written into fresh
+// small pages faults each one in (2,160 of them for a background, more than
+// the decoding itself takes), a large page 512 of them at once. The tail that
+// fills no large page stays in small ones, so no more memory is taken.
+constexpr std::size_t large_page = std::size_t(2) << 20;
+
+struct mapping {
+    void* start;
+    std::size_t length;
+};
+
+void unmap(void* info) {
+    auto* m = static_cast<mapping*>(info);
+    munmap(m->start, m->length);
+    delete m;
+}
+
+QImage blank_image(int w, int h) {
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    if (bytes < large_page) return QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    const std::size_t length = bytes + large_page;
+    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) return QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    auto* pixels =
+        reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(start) + large_page - 1) & ~(large_page - 1));
+    madvise(pixels, bytes / large_page * large_page, MADV_HUGEPAGE);
+    return QImage(pixels, w, h, w * 4, QImage::Format_ARGB32_Premultiplied, unmap, new mapping{start, length});
+}
+#else
+QImage blank_image(int w, int h) { return QImage(w, h, QImage::Format_ARGB32_Premultiplied); }
+#endif
+
 // Reads the rows of a picture of `channels` bytes a pixel into `image`.
 bool read_rows(block_reader& blocks, int channels, QImage& image) {
     const std::size_t w = std::size_t(image.width());
@@ -293,7 +330,7 @@ std::optional<prepared_picture> read_prepared_picture(const QByteArray& bytes) {
     const std::size_t row = std::size_t(h.width) * h.channels;
     const std::size_t blocks = (row * h.height + block - 1) / block;
     if (h.payload < blocks) return std::nullopt;
-    QImage image(int(h.width), int(h.height), QImage::Format_ARGB32_Premultiplied);
+    QImage image = blank_image(int(h.width), int(h.height));
     block_reader reader(payload, blocks, payload + blocks, h.payload - blocks);
     if (image.isNull() || !read_rows(reader, int(h.channels), image)) return std::nullopt;
     return prepared_picture{std::move(image), h.ratio};

@@ -53,9 +53,11 @@ TEST(PreparedPicture, ReadsBackTheVeryPixelsAndRatio) {
         bool translucent;
         double ratio;
     };
-    // One pixel, sizes that end mid-block, and a row wider than many blocks.
-    for (const trial& t : {trial{1, 1, false, 2}, trial{33, 7, false, 2.25}, trial{33, 7, true, 2.4},
-                           trial{640, 97, false, 4.5}, trial{257, 64, true, 3}}) {
+    // One pixel, sizes that end mid-block, a row wider than many blocks, and
+    // pictures larger than a large page of memory, which do not end on one.
+    for (const trial& t :
+         {trial{1, 1, false, 2}, trial{33, 7, false, 2.25}, trial{33, 7, true, 2.4}, trial{640, 97, false, 4.5},
+          trial{257, 64, true, 3}, trial{1152, 500, false, 2.4}, trial{1001, 700, true, 2.25}}) {
         const QImage img = sample(t.w, t.h, t.translucent);
         const auto back = read_prepared_picture(write_prepared_picture(img, t.ratio));
         ASSERT_TRUE(back) << t.w << "x" << t.h;
