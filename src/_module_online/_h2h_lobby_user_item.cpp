@@ -59,6 +59,7 @@ _module_lobby_user_item::_module_lobby_user_item(const row_build& specs) : specs
 row_template _module_lobby_user_item::row_class() {
     return {.name = lobby_user_row_name,
             .make = [](const row_build& b) { return make<_module_lobby_user_item>(b); },
+            .held_near_view = true,
             .relay_click = relay_of(ON_LOBBY_ROW_CLICK)};
 }
 

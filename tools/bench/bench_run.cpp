@@ -309,7 +309,9 @@ void bench_run::book_scene(const QString& scene) {
     }
     wait(settle_ms);
     stage& s = driver_->app().stage();
-    const rect list = book->touchList()->bounds_in(nullptr).intersected(s.local_bounds());
+    // The list's own bounds hold rows beyond its view: the flicks start and end inside the view.
+    const rect list =
+        book->touchList()->mc_scroll_list()->view_panel()->bounds_in(nullptr).intersected(s.local_bounds());
     const point top{list.x + list.width / 2, list.y + list.height * 0.2};
     const point bottom{top.x, list.y + list.height * 0.8};
     log_.record(scene, [&] {

@@ -243,29 +243,35 @@ void motion_blur(QImage& image, double angle, double distance_px) {
     const double rad = angle * M_PI / 180.0;
     const double dx = std::cos(rad) * distance_px, dy = std::sin(rad) * distance_px;
     const int w = image.width(), h = image.height();
-    // Shifted copies at equal weight, summed per channel byte: 64 copies of
-    // 255 still fit in 16 bits, and a row adds as one run of bytes.
-    std::vector<std::uint16_t> acc(std::size_t(w) * h * 4, 0);
+    struct shift {
+        int x, y;
+    };
+    std::vector<shift> shifts;
     for (int s = 0; s < steps; ++s) {
         const double t = double(s) / (steps - 1) - 0.5;
-        const int ox = int(std::lround(dx * t)), oy = int(std::lround(dy * t));
-        const int x0 = std::max(0, ox), x1 = std::min(w, w + ox);
-        if (x1 <= x0) continue;
-        const std::size_t run = std::size_t(x1 - x0) * 4;
-        for (int y = std::max(0, oy); y < std::min(h, h + oy); ++y) {
-            const auto* in = image.constScanLine(y - oy) + std::size_t(x0 - ox) * 4;
-            std::uint16_t* a = acc.data() + (std::size_t(y) * w + std::size_t(x0)) * 4;
-            add_bytes(a, in, run);
-        }
+        shifts.push_back({int(std::lround(dx * t)), int(std::lround(dy * t))});
     }
     // Every sum's mean, looked up rather than divided for each byte.
     std::vector<std::uint8_t> mean(std::size_t(steps) * 255 + 1);
     for (std::size_t v = 0; v < mean.size(); ++v) mean[v] = std::uint8_t(v / std::size_t(steps));
+    // Shifted copies at equal weight, summed per channel byte a row at a
+    // time, so that the sums stay in the cache: 64 copies of 255 still fit
+    // in 16 bits, and a row of a copy adds as one run of bytes.
+    QImage out(image.size(), image.format());
+    std::vector<std::uint16_t> sums(std::size_t(w) * 4);
     for (int y = 0; y < h; ++y) {
-        auto* row = image.scanLine(y);
-        const std::uint16_t* a = acc.data() + std::size_t(y) * w * 4;
-        for (std::size_t i = 0; i < std::size_t(w) * 4; ++i) row[i] = mean[a[i]];
+        std::fill(sums.begin(), sums.end(), std::uint16_t(0));
+        for (const shift& by : shifts) {
+            const int from_y = y - by.y;
+            const int x0 = std::max(0, by.x), x1 = std::min(w, w + by.x);
+            if (from_y < 0 || from_y >= h || x1 <= x0) continue;
+            add_bytes(sums.data() + std::size_t(x0) * 4, image.constScanLine(from_y) + std::size_t(x0 - by.x) * 4,
+                      std::size_t(x1 - x0) * 4);
+        }
+        auto* row = out.scanLine(y);
+        for (std::size_t i = 0; i < sums.size(); ++i) row[i] = mean[sums[i]];
     }
+    image = std::move(out);
 }
 
 }  // namespace
@@ -335,6 +341,18 @@ public:
             for (auto& channel : results_) channel.fill(0);
             turn_ = 1;
         }
+        // Channels under the same multiplier and offset (a tint towards
+        // white or grey) share one table of results.
+        const double multiplier[] = {c.red_multiplier, c.green_multiplier, c.blue_multiplier};
+        const double offset[] = {c.red_offset, c.green_offset, c.blue_offset};
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            table_[channel] = channel;
+            for (std::size_t before = 0; before < channel; ++before)
+                if (multiplier[before] == multiplier[channel] && offset[before] == offset[channel]) {
+                    table_[channel] = table_[before];
+                    break;
+                }
+        }
         // Most pixels of a look are opaque: their results are worked out at once.
         for (int channel = 0; channel < 3; ++channel)
             for (std::uint32_t v = 0; v < 256; ++v)
@@ -347,7 +365,7 @@ public:
     }
     // `channel` 0, 1, 2 is red, green, blue; `a` is not 0.
     std::uint32_t operator()(int channel, std::uint32_t a, std::uint32_t value) {
-        std::uint32_t& r = results_[std::size_t(channel)][a << 8 | value];
+        std::uint32_t& r = results_[table_[std::size_t(channel)]][a << 8 | value];
         if (r >> 8 != turn_) r = turn_ << 8 | work_out(channel, a, value);
         return r & 0xFF;
     }
@@ -371,15 +389,25 @@ private:
     std::uint32_t turn_ = 0;
     std::array<std::array<std::uint32_t, 256 * 256>, 3> results_{};
     std::array<std::array<std::uint8_t, 256>, 3> opaque_{};
+    std::array<std::size_t, 3> table_{0, 1, 2};  // the table of results each channel reads
 };
 
 }  // namespace
 
 QImage apply_colors(const QImage& source, const color_transform& c) {
+    QImage out;
+    apply_colors(source, c, out);
+    return out;
+}
+
+void apply_colors(const QImage& source, const color_transform& c, QImage& out) {
     const QImage in = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Written afresh rather than copied and changed in place: every pixel is written once.
-    QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull()) return out;
+    // Written afresh rather than copied and changed in place: every pixel is
+    // written once, into the image given if it is of that size and no one
+    // else's, so that a tint that changes every frame takes no new memory.
+    if (out.size() != in.size() || out.format() != QImage::Format_ARGB32_Premultiplied || !out.isDetached())
+        out = QImage(in.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return;
     out.setDevicePixelRatio(in.devicePixelRatio());
     // Painting runs on the game's one thread.
     static tint_memo memo;
@@ -403,7 +431,6 @@ QImage apply_colors(const QImage& source, const color_transform& c) {
                      memo(2, a, px & 0xFF);
         }
     }
-    return out;
 }
 
 }  // namespace korvel

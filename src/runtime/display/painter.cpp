@@ -9,6 +9,7 @@
 #include "runtime/display/stage.h"
 
 #include "runtime/display/resample.h"
+#include "runtime/display/row_bands.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -37,6 +38,22 @@ QTransform to_qt(const matrix& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, 
 QRectF to_qt(const rect& r) { return QRectF(r.x, r.y, r.width, r.height); }
 
 bool same_scale(double a, double b) { return std::abs(a - b) <= scale_tolerance * std::max(std::abs(a), 1e-9); }
+
+// Share of its scale by which a look may creep away from its cache before
+// the cache is drawn afresh while the creep goes on.
+constexpr double creep_share = 0.02;
+
+// Whether a zoom has settled for a cache asked for at `drawn_x`, `drawn_y`:
+// the scale stood still since the frame before (`seen`), and it either
+// stopped or stands far from where the cache was drawn. The tail of an
+// easing creeps by less than the tolerance each frame; near its cache's
+// scale it goes on stretching that cache until it stops, rather than being
+// drawn afresh at every few frames of the creep.
+bool zoom_settled(double seen_x, double seen_y, double drawn_x, double drawn_y, double sx, double sy) {
+    if (!same_scale(seen_x, sx) || !same_scale(seen_y, sy)) return false;
+    const bool stopped = seen_x == sx && seen_y == sy;
+    return stopped || std::abs(sx - drawn_x) > creep_share * drawn_x || std::abs(sy - drawn_y) > creep_share * drawn_y;
+}
 
 double scale_of(double p, double q) { return std::hypot(p, q); }
 
@@ -103,7 +120,9 @@ const ink_spans& ink_of(turned_image& turned, const QImage& source) {
 }
 
 // The look resampled under `t`, made once the same transform (up to whole
-// pixels of offset) has been seen on two paints in a row; null while it changes.
+// pixels of offset) has been seen on three paints in a row; null while it
+// changes. A look that changes on most frames and holds on one (a shrinking
+// glass between two steps of its tween) is not worth an image made and let go.
 const QImage* turned_look(turned_image& turned, const QImage& source, const QTransform& t) {
     const double shape[4] = {t.m11(), t.m12(), t.m21(), t.m22()};
     const double fraction[2] = {t.dx() - std::floor(t.dx()), t.dy() - std::floor(t.dy())};
@@ -115,11 +134,12 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
     // A node drawn twice in one paint (in the bands of a clipped mask) has not stood still yet.
     if (turned.seen_paint == paints_so_far) return nullptr;
     turned.seen_paint = paints_so_far;
-    const bool settled = turned.seen_key == key && same(turned.seen_shape, turned.seen_fraction);
+    const bool held = turned.seen_key == key && same(turned.seen_shape, turned.seen_fraction);
+    turned.held_paints = held ? turned.held_paints + 1 : 0;
     std::copy(shape, shape + 4, turned.seen_shape);
     std::copy(fraction, fraction + 2, turned.seen_fraction);
     turned.seen_key = key;
-    if (!settled) return nullptr;
+    if (turned.held_paints < 2) return nullptr;
     const QRect box = t.mapRect(QRectF(0, 0, source.width(), source.height())).toAlignedRect();
     if (box.isEmpty() || box.width() > 16384 || box.height() > 16384) return nullptr;
     QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -131,9 +151,10 @@ const QImage* turned_look(turned_image& turned, const QImage& source, const QTra
         QPainter ip(&out);
         ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         ip.setTransform(placed);
-        ip.drawImage(QPointF(0, 0), source);
+        in_row_bands(ip, out.rect(), [&] { ip.drawImage(QPointF(0, 0), source); });
     }
     turned.image = std::move(out);
+    ++counters_store.turned_kept;
     turned.source_key = key;
     std::copy(shape, shape + 4, turned.shape);
     std::copy(fraction, fraction + 2, turned.fraction);
@@ -187,7 +208,9 @@ const QImage& level_for(const QImage& look, look_levels& levels, QTransform& t) 
 const QImage& tinted(const QImage& source, const color_transform& c, tinted_look& kept) {
     const std::size_t k = key_of(c);
     if (kept.image.isNull() || kept.tint_key != k || kept.source_key != source.cacheKey()) {
-        kept = {apply_colors(source, c), source.cacheKey(), k};
+        apply_colors(source, c, kept.image);
+        kept.source_key = source.cacheKey();
+        kept.tint_key = k;
         ++counters_store.tints;
     }
     return kept.image;
@@ -223,7 +246,8 @@ void blit(QPainter& p, cached_image& img, render_cache& rc, turned_image& turned
         }
         p.setTransform(t);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QPointF(0, 0), *source);
+        in_row_bands(p, t.mapRect(QRectF(source->rect())).toAlignedRect(),
+                     [&] { p.drawImage(QPointF(0, 0), *source); });
     }
 }
 
@@ -356,6 +380,10 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
             area.adjust(-pad, -pad, pad, pad);
         }
         if (cached && n.cache_) area = join(area, image_area(m, n.cache_->subtree));
+        // What a mask hides changes no pixel (a filter could reach past it): a
+        // scrolled list's rows reach beyond its view, and repaint only the view.
+        if (n.mask_ && n.filters_.empty() && n.mask_->parent_ == n.parent_)
+            area = area.intersected(to_qt((parent_dev * n.mask_->local_matrix()).map(subtree_ink(*n.mask_))));
         if (unit && inner) changed = true;
     }
     const QRectF before = QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
@@ -521,8 +549,14 @@ bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
     // A clear box (a press area) draws nothing, here as through QPainter.
     if (colour == 0) return true;
     blend_flat(*target, inner, colour);
-    const QRect outer = placed.mapRect(to_qt(flat->box.area)).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(clip);
-    for (const QRect& part : around(outer, inner)) {
+    // A box without round corners touches no pixel beyond its bounds: one on
+    // whole pixels (a list's panel) leaves QPainter nothing to draw.
+    const QRect reach = placed.mapRect(to_qt(flat->box.area)).toAlignedRect();
+    const bool square = flat->box.radius_x <= 0 && flat->box.radius_y <= 0;
+    const QRect outer = (square ? reach : reach.adjusted(-1, -1, 1, 1)).intersected(clip);
+    const QRect straight(outer.left(), inner.top(), outer.width(), inner.height());
+    if (straight != inner) lay_straight_edges(n, p, *target, placed, straight, inner);
+    for (const QRect& part : around(outer, straight)) {
         p.save();
         p.setTransform(QTransform());
         p.setClipRect(part, Qt::IntersectClip);
@@ -531,6 +565,28 @@ bool painter::fill_flat(node& n, QPainter& p, const QTransform& placed) {
         p.restore();
     }
     return true;
+}
+
+// Between its round corners every row of a flat box is covered alike, so
+// one row drawn by QPainter onto a clear strip gives each column of the left
+// and right edges, which is laid down the rows by hand as QPainter would lay
+// it; a tall edge drawn by QPainter goes through its thread pool.
+void painter::lay_straight_edges(node& n, QPainter& p, QImage& target, const QTransform& placed, const QRect& straight,
+                                 const QRect& inner) {
+    if (straight.isEmpty()) return;
+    QImage row(straight.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    {
+        QPainter rp(&row);
+        rp.setRenderHints(p.renderHints());
+        rp.setOpacity(p.opacity());
+        rp.setTransform(placed * QTransform::fromTranslate(-straight.left(), -straight.top()));
+        n.paint_content(rp);
+    }
+    const auto* colours = reinterpret_cast<const std::uint32_t*>(row.constBits());
+    for (int x = straight.left(); x <= straight.right(); ++x)
+        if (x < inner.left() || x > inner.right())
+            blend_flat(target, QRect(x, straight.top(), 1, straight.height()), colours[x - straight.left()]);
 }
 
 void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
@@ -547,9 +603,9 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
     if (!fits) {
         // While the scale is still changing (a zoom in progress) the old image
         // is stretched; once it settles the content is drawn sharp again.
-        const bool settled =
-            (subtree_renders_open > 0 && zooming_renders_open == 0) ||
-            (rc.seen_content_in != frame_painted && same_scale(rc.seen_scale_x, sx) && same_scale(rc.seen_scale_y, sy));
+        const bool settled = (subtree_renders_open > 0 && zooming_renders_open == 0) ||
+                             (rc.seen_content_in != frame_painted &&
+                              zoom_settled(rc.seen_scale_x, rc.seen_scale_y, cc.asked_x, cc.asked_y, sx, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
         if (!cc.valid() || settled) {
             rc.drop_derived();
@@ -598,9 +654,11 @@ void painter::paint_subtree_cached(node& n, QPainter& p, const matrix& m, const 
     // shelf): it is drawn once it comes into view.
     if (!fits && !subtree_reaches(n, m, sx, sy, clip)) return;
     if (!fits) {
-        const bool steady = rc.seen_subtree_in != frame_painted && same_scale(rc.seen_subtree_x, sx) &&
-                            same_scale(rc.seen_subtree_y, sy);
-        if (!sc.valid() || steady || subtree_renders_open > 0) {
+        const bool new_frame = rc.seen_subtree_in != frame_painted;
+        const bool steady = new_frame && same_scale(rc.seen_subtree_x, sx) && same_scale(rc.seen_subtree_y, sy);
+        const bool settled =
+            new_frame && zoom_settled(rc.seen_subtree_x, rc.seen_subtree_y, sc.asked_x, sc.asked_y, sx, sy);
+        if (!sc.valid() || settled || subtree_renders_open > 0) {
             struct open_render {
                 const bool zooming;
                 explicit open_render(bool z) : zooming(z) {
@@ -763,11 +821,11 @@ void painter::paint_layered(node& n, QPainter& p, const matrix& parent_dev, cons
     {
         QPainter lp(&layer);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        lp.drawImage(0, 0, cover);
+        in_row_bands(lp, layer.rect(), [&] { lp.drawImage(0, 0, cover); });
     }
     p.setTransform(QTransform());
     p.setOpacity(std::clamp(parent_alpha, 0.0, 1.0));
-    p.drawImage(r.topLeft(), layer);
+    in_row_bands(p, r, [&] { p.drawImage(r.topLeft(), layer); });
 }
 
 }  // namespace korvel

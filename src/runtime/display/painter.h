@@ -84,6 +84,8 @@ private:
     static bool paint_afresh(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                              const rect& ink);
     static bool fill_flat(node& n, QPainter& p, const QTransform& placed);
+    static void lay_straight_edges(node& n, QPainter& p, QImage& target, const QTransform& placed,
+                                   const QRect& straight, const QRect& inner);
     static void paint_content_cached(node& n, QPainter& p, const matrix& m, const color_transform& c, double alpha,
                                      const QRectF& clip);
     static bool subtree_reaches(const node& n, const matrix& m, double sx, double sy, const QRectF& clip);
@@ -101,6 +103,8 @@ private:
 
 // Colour transform applied to a premultiplied image, alpha kept.
 QImage apply_colors(const QImage& source, const color_transform& c);
+// The same into `out`, whose pixels are reused when it is of the source's size and shared with no one.
+void apply_colors(const QImage& source, const color_transform& c, QImage& out);
 // Applies the filters in order to a premultiplied image drawn at `scale`
 // device pixels per stage pixel; the image must carry filter_padding() around its content.
 // With `memos` (kept per node), a glow or shadow whose outline is unchanged

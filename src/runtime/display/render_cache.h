@@ -26,7 +26,7 @@ struct cached_image {
 };
 
 // A cached image as drawn under one turn or uneven scale: kept once the node
-// has stood at that transform for a paint, so that a bottle held tilted is
+// has stood at that transform for two paints, so that a bottle held tilted is
 // laid on the screen as it is instead of being resampled every frame.
 struct turned_image {
     QImage image;             // the look resampled, in device pixels
@@ -39,6 +39,7 @@ struct turned_image {
     double seen_shape[4] = {}, seen_fraction[2] = {};
     qint64 seen_key = -1;
     std::uint64_t seen_paint = 0;
+    int held_paints = 0;  // paints in a row since the transform last changed
     // Where the look last resampled has ink.
     ink_spans ink;
     qint64 ink_key = 0;

@@ -68,7 +68,7 @@ struct book_fixture : ::testing::Test {
                  [this](const _recipe_movie_request& got) { movies.push_back(got._recipe_Id); });
     }
     _module_recipe_book_item* row(int i) {
-        return static_cast<_module_recipe_book_item*>(book->touchList()->mc_scroll_list()->item_list().at(i));
+        return static_cast<_module_recipe_book_item*>(book->touchList()->mc_scroll_list()->row_at(i));
     }
 };
 
@@ -149,7 +149,16 @@ TEST_F(book_fixture, OpensAtAGivenRecipeAndSearchesByEnter) {
     EXPECT_GT(book->touchList()->_items_count(), 0);
 }
 
-TEST_F(book_fixture, TwoThousandRecipesShowOnlyAViewOfRows) {
+int nodes_under(const node& n) {
+    int count = 1;
+    for (int i = 0; i < n.child_count(); ++i) count += nodes_under(*n.child_at(i));
+    return count;
+}
+
+// A book of 2,000 recipes holds display rows only in and near its view, so
+// that its frames cost what a short book's do; the rows it builds as the list
+// scrolls show the right recipes, keep their ticks, and open on a tap.
+TEST_F(book_fixture, TwoThousandRecipesKeepAViewOfRowsAndScrollToTheLast) {
     auto& db = _db_manager::getInstance();
     db._atomically([&] {
         for (int i = s.count("SELECT COUNT(*) FROM _recipes"); i < 2000; ++i) {
@@ -158,14 +167,67 @@ TEST_F(book_fixture, TwoThousandRecipesShowOnlyAViewOfRows) {
                     {*db.last_inserted_id(), QString("House special %1").arg(i, 4, 10, QChar('0'))});
         }
     });
+    const std::vector<_list_row_data> all = _recipe_book::query(std::nullopt);
     open();
     s.wait(700);
     ASSERT_EQ(book->touchList()->_items_count(), 2000);
-    const auto [first, last] = book->touchList()->mc_scroll_list()->shown_rows();
-    EXPECT_LE(last - first, 9);
-    int visible = 0;
-    for (node* n : book->touchList()->mc_scroll_list()->item_list()) visible += n->visible() ? 1 : 0;
-    EXPECT_LE(visible, 9);
+    ScrollList* list = book->touchList()->mc_scroll_list();
+    const node& holder = *list->row_holder();
+    constexpr int view_rows = 8, held_rows = view_rows + 2 * ScrollList::kept_beyond_view;
+    const int one_row = nodes_under(*list->row_at(0));
+    // The rows in view, from the top: each at its place, showing its recipe.
+    const auto expect_a_view = [&](const char* where) {
+        const auto [first, last] = list->shown_rows();
+        EXPECT_LE(last - first, view_rows) << where;
+        int visible = 0;
+        for (int i = 0; i < holder.child_count(); ++i) visible += holder.child_at(i)->visible() ? 1 : 0;
+        EXPECT_EQ(visible, last - first) << where;
+        EXPECT_LE(holder.child_count(), held_rows) << where;
+        EXPECT_LE(nodes_under(holder), 1 + held_rows * one_row) << where;
+        for (int i = first; i < last; ++i) {
+            auto* r = static_cast<_module_recipe_book_item*>(list->row_at(i));
+            EXPECT_TRUE(r->visible() && r->y() == i * r->height()) << where << " " << i;
+            EXPECT_EQ(r->name()->_text(), all[std::size_t(i)]._label.toUpper()) << where << " " << i;
+        }
+    };
+    expect_a_view("at the top");
+
+    // A tick survives its row going out of view and coming back.
+    s.st().pointer_down(s.centre_of(*row(1)->check_box()));
+    s.st().pointer_up(s.centre_of(*row(1)->check_box()));
+    const point in_view = s.centre_of(*list->view_panel());
+    for (int i = 0; i < 3; ++i) {
+        s.st().wheel(in_view, -5);
+        s.wait(20);
+    }
+    EXPECT_GT(list->shown_rows().first, 1 + ScrollList::kept_beyond_view);
+    expect_a_view("after the wheel");
+    s.st().pointer_down(in_view);
+    for (int i = 1; i <= 6; ++i) {
+        s.st().pointer_move({in_view.x, in_view.y + 40.0 * i});
+        s.wait(16);
+    }
+    s.st().pointer_up(s.st().pointer());
+    s.wait(1500);
+    expect_a_view("after a flick back");
+    s.st().wheel(in_view, 1e6);
+    s.wait(20);
+    EXPECT_EQ(list->shown_rows().first, 0);
+    EXPECT_TRUE(row(1)->_isSelected() && !row(0)->_isSelected());
+    EXPECT_EQ(book->selected_items(), std::set<recipe_id>{all[1]._id.toLongLong()});
+
+    // The wheel stops at the last row, which shows the last recipe at the bottom of the view.
+    s.st().wheel(in_view, -1e6);
+    s.wait(20);
+    expect_a_view("at the bottom");
+    const auto [first, last] = list->shown_rows();
+    EXPECT_EQ(last, 2000);
+    auto* bottom = static_cast<_module_recipe_book_item*>(list->row_at(1999));
+    EXPECT_EQ(holder.y() + 2000 * std::trunc(bottom->height()), list->view_panel()->height());
+    s.tap(*bottom->background());
+    ASSERT_NE(book->details(), nullptr);
+    EXPECT_EQ(book->open_recipe(), all.back()._id.toLongLong());
+    EXPECT_EQ(book->details()->_recipe_name(), all.back()._label);
 }
 
 TEST_F(book_fixture, DestroyedBeforeItsFirstBuildLeavesOthersPendingCallsAlone) {

@@ -95,11 +95,11 @@ TEST(RecipeDetails, OddNamesAreShownAsTypedAndKeepRowsOfOneHeight) {
     for (const QString& n : odd) device_recipe(n);
     auto* book = s.st().add<_recipe_book>();
     s.wait(700);
-    const auto& rows = book->touchList()->mc_scroll_list()->item_list();
-    const double height = rows.front()->height();
+    ScrollList* list = book->touchList()->mc_scroll_list();
+    const double height = list->row_at(0)->height();
     int found = 0;
-    for (node* n : rows) {
-        auto* row = static_cast<_module_recipe_book_item*>(n);
+    for (int i = 0; i < list->_items_count(); ++i) {
+        auto* row = static_cast<_module_recipe_book_item*>(list->row_at(i));
         EXPECT_NEAR(row->height(), height, 1) << row->_data()._label.left(20).toStdString();
         for (const QString& name : odd)
             if (row->_data()._label == name) {

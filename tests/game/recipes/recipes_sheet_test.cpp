@@ -120,8 +120,7 @@ TEST(RecipesSheet, EveryPanelInBothLanguagesAndUnitsAtBothSizes) {
             m.backdrop();
             m.take<_recipe_book>("book", s.st().add<_recipe_book>(), [&](_recipe_book* b) {
                 for (int i : {0, 1}) {
-                    auto* row = static_cast<_module_recipe_book_item*>(
-                        b->touchList()->mc_scroll_list()->item_list()[std::size_t(i)]);
+                    auto* row = static_cast<_module_recipe_book_item*>(b->touchList()->mc_scroll_list()->row_at(i));
                     s.press(*row->check_box());
                 }
             });

@@ -113,6 +113,8 @@ TEST(Damage, EachChangeRepaintedInPlaceEqualsTheWholeStage) {
         {"a child inside a filtered subtree", [](scene& c) { c.panel_child->move_to(80, 40); }},
         {"the liquid rising under its mask", [](scene& c) { c.liquid->set_y(10), c.liquid->set_scale_y(1.5); }},
         {"the mask alone moving", [](scene& c) { c.bowl->set_x(25); }},
+        {"the liquid reaching far past its mask", [](scene& c) { c.liquid->set_y(-150), c.liquid->set_scale_y(6); }},
+        {"the liquid moving within its reach", [](scene& c) { c.liquid->set_y(-120); }},
         {"the glass leaving", [](scene& c) { c.glass->set_visible(false); }},
         {"the glass coming back elsewhere", [](scene& c) { c.glass->set_visible(true), c.glass->move_to(40, 300); }},
         {"a node added", [](scene& c) { box(c.s, 0x00FF00, 220, 640, 50, 50); }},
@@ -181,6 +183,24 @@ TEST(Damage, OnlyTheChangedPlacesArePaintedAgain) {
     EXPECT_LE(largest_difference(other.frame(), render_stage(sc.s, view_w, view_h)), 1);
     ASSERT_TRUE(view.paint(true));
     EXPECT_LE(largest_difference(view.frame(), other.frame()), 1);
+}
+
+// Masked content changes pixels only within its mask, however far it
+// reaches: a list's rows run past its view, and only the view is repainted.
+TEST(Damage, MaskedContentIsRepaintedOnlyWithinItsMask) {
+    scene sc;
+    stage_view view(sc.s, view_w, view_h);
+    sc.liquid->move_to(-100, -200);
+    sc.liquid->set_scale(4);
+    ASSERT_TRUE(view.paint());
+    const std::uint64_t since = painter::last_stamp();
+    sc.liquid->set_y(-190);
+    std::vector<QRectF> damage;
+    painter::collect_damage(sc.s, matrix{}, QRectF(0, 0, view_w, view_h), since, damage);
+    ASSERT_FALSE(damage.empty());
+    const rect bowl = sc.bowl->bounds_in(nullptr);
+    const QRectF within(bowl.x - 1, bowl.y - 1, bowl.width + 2, bowl.height + 2);
+    for (const QRectF& d : damage) EXPECT_TRUE(within.contains(d)) << d.y() << " " << d.height();
 }
 
 // Finding what changed does not walk again the parts of the stage that have
@@ -281,6 +301,39 @@ TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
 // catch a stripe or miss it. Under a tint that holds, each half it is drawn
 // from is tinted once, and once the zoom settles the look is drawn sharp,
 // as its twin drawn afresh.
+// The tail of an easing creeps by less than the settling tolerance each frame:
+// the look goes on stretching its cache while it stays near the cache's scale,
+// is drawn sharp once when it stops, and once again when a creep takes it far.
+TEST(Damage, AZoomThatOnlyCreepsIsDrawnSharpWhenItStopsOrStraysFar) {
+    application app;
+    auto* disc = app.stage().add<shape>();
+    disc->fill(0xD9401A);
+    disc->draw_circle(0, 0, 40);
+    disc->move_to(240, 400);
+    QImage image(480, 800, QImage::Format_ARGB32_Premultiplied);
+    const auto frame = [&] {
+        app.time().advance(frame_ms);
+        QPainter p(&image);
+        painter::paint(app.stage(), p, matrix{}, QRectF(image.rect()));
+    };
+    const auto creep = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            disc->set_scale(disc->scale_x() * 1.0008);
+            frame();
+        }
+    };
+    disc->set_scale(1.5);
+    frame();
+    frame();
+    reset_paint_counters();
+    creep(15);
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "a creep of 1.2 % stretches the cache";
+    frame();
+    EXPECT_EQ(paint_counters_now().content_renders, 1) << "once it stops, the look is drawn sharp";
+    creep(40);
+    EXPECT_EQ(paint_counters_now().content_renders, 2) << "a creep beyond 2 % draws it once more";
+}
+
 TEST(Damage, AShrinkingLookIsDrawnFromItsHalvesTintedOnceEach) {
     application app;
     const auto striped = [&](double scale) {

@@ -46,6 +46,8 @@ TEST(FlatFill, ATallBoxLaidByHandIsTheBoxQPainterDraws) {
         {"an opaque box", 0x2E86DE, 1, 1, 200.6, 410.2, 30},
         {"a faint one", 0xFFFFFF, 0.05, 0.9, 123.45, 222.2, 3.3},
         {"a plain rectangle", 0x10243A, 0.7, 1, 480, 700.9, 0, true},
+        {"a rectangle on whole pixels", 0x000000, 0.7, 1, 480, 320, 0, true},
+        {"a square-cornered box off whole pixels", 0xF2C14E, 0.8, 0.7, 250.3, 180.6, 0, true},
     };
     for (const auto& b : boxes) {
         application app;

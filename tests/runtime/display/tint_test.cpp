@@ -52,5 +52,30 @@ TEST(Tint, EveryAlphaAndChannelGoesThroughTheTransformAtHand) {
     }
 }
 
+int pixels_apart(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// A tint that changes every frame is laid into the image the last one left,
+// which must then hold the new tint alone; an image shared with a copy is not
+// written over, so that the copy keeps its pixels.
+TEST(Tint, ATintLaidIntoAKeptImageIsTheTintAfreshAndLeavesCopiesAlone) {
+    const QImage image = every_alpha_and_value();
+    const color_transform first = color_transform::tint(0xFFFFFF, 0.3), second = color_transform::tint(0xFFFFFF, 0.31),
+                          third = color_transform::tint(0x2060A0, 0.8);
+    QImage kept = apply_colors(image, first);
+    const QImage copy = kept;
+    apply_colors(image, second, kept);
+    EXPECT_EQ(pixels_apart(kept, apply_colors(image, second)), 0);
+    EXPECT_EQ(pixels_apart(copy, apply_colors(image, first)), 0) << "the copy keeps the first tint";
+    const uchar* pixels = kept.constBits();
+    apply_colors(image, third, kept);
+    EXPECT_EQ(kept.constBits(), pixels) << "an image of its own is written again";
+    EXPECT_EQ(pixels_apart(kept, apply_colors(image, third)), 0);
+}
+
 }  // namespace
 }  // namespace korvel

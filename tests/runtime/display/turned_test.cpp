@@ -3,6 +3,7 @@
 // one that resampling every frame gives, also after a move by whole pixels.
 
 #include "runtime/core/application.h"
+#include "runtime/display/paint_stats.h"
 #include "runtime/display/painter.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
@@ -54,8 +55,8 @@ TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
         return view.frame();
     };
     const bitmap resampled = paint();
-    paint();  // it has stood still for a paint: the turned look is made now
-    const bitmap kept = paint();
+    paint();
+    const bitmap kept = paint();  // it has stood still for two paints: the turned look is made now
     EXPECT_LE(largest_difference(resampled, kept), 1);
 
     tilted->move_to(203.37, 298.61);
@@ -67,6 +68,25 @@ TEST(Turned, AStillTurnedNodeLooksAsWhenResampledEachFrame) {
     const bitmap turned_on = paint();
     EXPECT_GT(largest_difference(moved, turned_on), 100) << "a further turn is drawn afresh";
     EXPECT_LE(largest_difference(turned_on, render_stage(app.stage(), 480, 800)), 1);
+}
+
+// A look whose transform changes on most frames and holds on one (a glass
+// shrinking between two steps of its tween) is resampled each time; one held
+// for two paints is kept.
+TEST(Turned, OnlyALookHeldForTwoPaintsIsKeptResampled) {
+    application app;
+    auto* tilted = graded_card(app);
+    tilted->set_rotation(28);
+    stage_view view(app.stage(), 480, 800);
+    reset_paint_counters();
+    for (const double scale : {0.9, 0.8, 0.8, 0.7, 0.6, 0.6, 0.5}) {
+        tilted->set_scale(scale);
+        view.paint(true);
+    }
+    EXPECT_EQ(paint_counters_now().turned_kept, 0);
+    view.paint(true);
+    view.paint(true);
+    EXPECT_EQ(paint_counters_now().turned_kept, 1);
 }
 
 // A turned look is resampled by hand; it must look as the painter's own smooth

@@ -33,7 +33,8 @@ private:
     _list_row_data data_;
 };
 
-const row_template user_rows{lobby_user_row_name, [](const row_build& b) { return make<user_row>(b); }};
+const row_template user_rows{
+    .name = lobby_user_row_name, .make = [](const row_build& b) { return make<user_row>(b); }, .held_near_view = true};
 
 struct list : ::testing::Test {
     application app;

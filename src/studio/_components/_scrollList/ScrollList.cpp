@@ -30,10 +30,10 @@ void ScrollList::on_added_to_stage() {
 
     holder_ = add<node>();
     holder_->set_name(QStringLiteral("_rows"));
-    // Other lists build every row now: a row may report its state as it is built.
+    // Lists that hold every row build them now: a row may report its state as it is built.
     for (int i = 0; i < int(specs_._data.size()); ++i) {
         const entry_key k = add_entry(i, specs_._data[std::size_t(i)]);
-        if (!lobby_rows()) row_of(k)->set_y(i * row_height());
+        if (!rows_near_view()) row_of(k)->set_y(i * row_height());
     }
 
     mask_ = add<shape>();
@@ -73,7 +73,7 @@ node* ScrollList::row_of(entry_key k) {
     own<node> made = build_row(rows_.position(k), e.data);
     e.row = made.get();
     ++built_rows_;
-    if (lobby_rows()) held_.push_back(k);
+    if (rows_near_view()) held_.push_back(k);
     specs_._item_template.relay_click(*e.row, *this);
     holder_->add_child(std::move(made));
     e.row->set_visible(false);
@@ -94,13 +94,16 @@ void ScrollList::drop_row(entry_key k) {
     row->destroy();
 }
 
-void ScrollList::release_rows_outside(int first, int last, std::optional<entry_key> keep) {
+void ScrollList::release_rows_away_from_view(std::optional<entry_key> keep) {
+    const int first = first_shown_ - kept_beyond_view, last = last_shown_ + kept_beyond_view;
     for (const entry_key k : std::vector<entry_key>(held_)) {
         if (const int at = rows_.position(k); k == keep || (at >= first && at < last)) continue;
         rows_[k].data = current(rows_[k]);
         drop_row(k);
     }
 }
+
+node* ScrollList::view_panel() const { return panel_; }
 
 double ScrollList::row_height() {
     if (row_h_ <= 0 && !rows_.empty()) row_h_ = std::trunc(row_of(rows_.at(0))->height());
@@ -111,7 +114,7 @@ double ScrollList::content_height() { return rows_.size() * row_height(); }
 
 std::vector<node*> ScrollList::item_list() {
     std::vector<node*> out;
-    if (!lobby_rows()) {
+    if (!rows_near_view()) {
         for (const entry_key k : rows_.keys()) out.push_back(row_of(k));
         return out;
     }
@@ -133,7 +136,7 @@ node* ScrollList::row_at(int position) {
     if (position < 0 || position >= rows_.size()) return nullptr;
     const entry_key k = rows_.at(position);
     node* row = row_of(k);
-    if (lobby_rows()) release_rows_outside(first_shown_ - kept_beyond_view, last_shown_ + kept_beyond_view, k);
+    release_rows_away_from_view(k);
     return row;
 }
 
@@ -284,7 +287,7 @@ void ScrollList::show_rows_in_view() {
     shown_ = std::move(shown);
     first_shown_ = first;
     last_shown_ = last;
-    if (lobby_rows()) release_rows_outside(first - kept_beyond_view, last + kept_beyond_view);
+    release_rows_away_from_view();
 }
 
 void ScrollList::on_destroy() {

@@ -6,11 +6,13 @@
 //
 // Only the rows that show inside the view are visible and placed; the others
 // are hidden as the list scrolls, so a list of thousands of rows paints only a
-// view's worth of them. Lobby user lists go further: they hold a row only
-// while it is in view or a few rows from it, and build it again when it comes
-// back, from its entry and the state it reported when it went (_data()). So
-// however many players arrive, the display tree under such a list keeps a
-// view's worth of rows, and adding, finding and removing one costs a
+// view's worth of them. Lists whose row class asks for it (the lobby's users,
+// the recipe book's recipes) go further: they hold a row only while it is in
+// view or a few rows from it, and build it again when it comes back, from its
+// entry and the state it reported when it went (_data()). So however many
+// players arrive or recipes are stored, the display tree under such a list
+// keeps a view's worth of rows, and the frame's walks over it do not grow
+// with the list. In a lobby list adding, finding and removing a row costs a
 // logarithm of the rows: a room of thousands fills as fast as one of ten.
 // The rows' places follow additions and removals on the next frame.
 //
@@ -63,7 +65,7 @@ public:
 
     // The rows, in data order (additions at their place, removals gone). A list
     // that holds every row builds any not built yet, so it costs the whole
-    // list; a lobby list gives the rows it holds, those in and near the view.
+    // list; a list that holds rows near the view gives those it holds.
     std::vector<node*> item_list();
     // Every entry in order, as its row reports it while held (costs the whole
     // list: for tools and tests).
@@ -72,10 +74,12 @@ public:
     // False ends a drag at once, without a throw, and leaves the rows where they are.
     void _enabled(bool on);
     int _items_count() const { return rows_.size(); }
-    // Rows built so far (a lobby list builds them as they show, and again as
-    // they come back).
+    // Rows built so far (a list that holds rows near the view builds them as
+    // they show, and again as they come back).
     int built_rows() const { return built_rows_; }
     node* row_holder() const { return holder_; }
+    // The dim panel behind the rows: the view, where a finger scrolls the list.
+    node* view_panel() const;
 
     // Lobby user lists: inserts the entry at `idx` (0 on top); its row is built
     // when it shows.
@@ -94,8 +98,8 @@ public:
     // The rows that show now, [first, last).
     std::pair<int, int> shown_rows() const { return {first_shown_, last_shown_}; }
 
-    // Rows beyond each end of the view that a lobby list keeps, so that a small
-    // scroll back and forth does not rebuild them.
+    // Rows beyond each end of the view that a list holding rows near the view
+    // keeps, so that a small scroll back and forth does not rebuild them.
     static constexpr int kept_beyond_view = 2;
 
 protected:
@@ -111,6 +115,7 @@ private:
     using entry_key = row_sequence<entry>::key;
 
     bool lobby_rows() const { return specs_._item_template.name == lobby_user_row_name; }
+    bool rows_near_view() const { return specs_._item_template.held_near_view; }
     own<node> build_row(int position, const _list_row_data& data);
     // The row of an entry, built and added hidden when it has none yet.
     node* row_of(entry_key k);
@@ -118,9 +123,10 @@ private:
     std::optional<int> position_of(const QString& user_name) const;
     // The entry as its row reports it while held, else as it was kept.
     const _list_row_data& current(const entry& e) const;
-    // Lobby lists: lets go of every held row outside [first, last) but `keep`;
-    // each keeps what its row reports.
-    void release_rows_outside(int first, int last, std::optional<entry_key> keep = std::nullopt);
+    // Lists that hold rows near the view: lets go of every held row more than
+    // kept_beyond_view rows from the rows shown, but `keep`; each entry keeps
+    // what its row reports.
+    void release_rows_away_from_view(std::optional<entry_key> keep = std::nullopt);
     // Takes the row off the holder and destroys it; the entry stays.
     void drop_row(entry_key k);
     entry_key add_entry(int position, const _list_row_data& data);
@@ -153,7 +159,7 @@ private:
     // Lobby rows by label, for finding them by user name.
     std::map<QString, std::vector<entry_key>> by_label_;
     std::vector<node*> shown_;         // the rows visible now
-    std::vector<entry_key> held_;      // lobby lists: the entries whose rows are built
+    std::vector<entry_key> held_;      // rows near the view: the entries whose rows are built
     std::shared_ptr<tween> settling_;  // back to the top after a change
     std::shared_ptr<link> restack_due_;
     drag_axis y_axis_;

@@ -2,8 +2,9 @@
 // The list wrapper through which every screen uses a touch list: it holds one
 // ScrollList, builds it when the wrapper is put on the stage, forwards the
 // list's operations and raises the rows' clicks on itself. Clicks that rows
-// raise while they are being built (a recipe row that starts ticked) do not
-// reach the screen, which already knows those rows' state.
+// raise while the list is first built do not reach the screen, which already
+// knows those rows' state; rows built later, as they scroll into view, show
+// their entry's state without raising a click.
 
 #include "studio/_components/_scrollList/ScrollList.h"
 #include "studio/_graphics.h"

@@ -56,6 +56,10 @@ struct row_build {
 struct row_template {
     QString name = QStringLiteral("#_NONE");
     std::function<own<_scroll_list_row>(const row_build&)> make{};
+    // True: the list holds a row of this class only while it is in view or
+    // near it, and builds it again from its _data() when it comes back, so
+    // that a list of thousands keeps a view's worth of rows on the stage.
+    bool held_near_view = false;
     // Passes a row's click, under its row class's own key, up to the list.
     relay_fn relay_click = relay_of(ON_LIST_ITEM_CLICK);
 };

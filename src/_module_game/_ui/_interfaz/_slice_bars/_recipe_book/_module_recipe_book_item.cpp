@@ -43,6 +43,7 @@ _module_recipe_book_item::_module_recipe_book_item(const row_build& specs) : spe
 row_template _module_recipe_book_item::row_class() {
     return {.name = recipe_book_row_name,
             .make = [](const row_build& b) { return make<_module_recipe_book_item>(b); },
+            .held_near_view = true,
             .relay_click = relay_of(ON_RECIPE_ROW_CLICK)};
 }
 
@@ -54,7 +55,7 @@ void _module_recipe_book_item::on_added_to_stage() {
 
 void _module_recipe_book_item::build() {
     practice_ = _main_setup::getInstance()._game_mode() == id::PRACTICE;
-    selected_ = false;
+    if (!practice_) specs_._data._selected = false;
     const double width = practice_ ? PRACTICE_WIDTH : WIDTH;
     auto* bg = add<_rectangle>(row_paper(width));
     background_ = bg;
@@ -126,10 +127,7 @@ void _module_recipe_book_item::build() {
     name->move_to(layout::across(name_x), std::floor((layout::down(HEIGHT) - name->height()) / 2));
     name->set_mouse_enabled(false);
 
-    if (practice_ && specs_._data._selected) {
-        selected_ = true;
-        _update_tilt(true);
-    }
+    if (specs_._data._selected) _update_tilt(true);
 }
 
 void _module_recipe_book_item::_update_tilt(bool on) {
@@ -141,11 +139,11 @@ void _module_recipe_book_item::raise(const QString& action) {
                     recipe_row_click{._action = action,
                                      ._id = specs_._data._id.toLongLong(),
                                      ._idx = specs_._data._idx,
-                                     ._selected = selected_});
+                                     ._selected = specs_._data._selected});
 }
 
 void _module_recipe_book_item::check_released() {
-    selected_ = !selected_;
+    specs_._data._selected = !specs_._data._selected;
     raise(recipe_book::CHECK_BOX);
 }
 

@@ -2,9 +2,9 @@
 // One row of the recipe book's list: a recipe name with a DETAILS button and,
 // in practice, a SHOW ME button and a tick box. The row does not know the
 // book: it raises ON_CLICK with a recipe_row_click, which the list passes up.
-// A quick tap on the row itself also asks for the details. Rows are built in
-// the thousands, so each is a handful of parts, and the list shows only the
-// rows inside its view.
+// A quick tap on the row itself also asks for the details. The list holds a
+// row only while it is in or near its view and builds it again from _data(),
+// which keeps the tick, when it comes back.
 
 #include "_module_game/_ui/_interfaz/_slice_bars/_recipe_book/_recipe_book_words.h"
 #include "studio/_components/_scrollList/_scroll_list_row.h"
@@ -22,7 +22,7 @@ public:
     static row_template row_class();
 
     const _list_row_data& _data() const override { return specs_._data; }
-    bool _isSelected() const { return selected_; }
+    bool _isSelected() const { return specs_._data._selected; }
     void _enabled(bool on) { enabled_ = on; }
     // Shows the tick as given; a row without a tick box ignores it.
     void _update_tilt(bool on);
@@ -49,7 +49,6 @@ private:
     void check_released();
 
     row_build specs_;
-    bool selected_ = false;
     bool enabled_ = true;
     bool practice_ = false;
     handle<_rectangle> background_;

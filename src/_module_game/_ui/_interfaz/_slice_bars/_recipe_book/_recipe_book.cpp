@@ -232,9 +232,8 @@ void _recipe_book::on_row(const recipe_row_click& click) {
     } else if (click._action == recipe_book::SHOW_ME) {
         dispatch_custom(*this, ON_SHOW_ME_RECIPE_MOVIE, _recipe_movie_request{click._id});
     } else if (click._action == recipe_book::CHECK_BOX) {
-        const auto& rows = list_->mc_scroll_list()->item_list();
-        if (click._idx < 0 || click._idx >= int(rows.size())) return;
-        auto* row = static_cast<_module_recipe_book_item*>(rows[std::size_t(click._idx)]);
+        auto* row = static_cast<_module_recipe_book_item*>(list_->mc_scroll_list()->row_at(click._idx));
+        if (!row) return;
         row->_update_tilt(click._selected);
         const recipe_id id = row->_data()._id.toLongLong();
         if (click._selected)
