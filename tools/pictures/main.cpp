@@ -1,8 +1,7 @@
 // korvel-pictures: writes beside each large picture file (NAME.png) its
-// prepared form (NAME.png.kpic), which the game reads instead of the PNG.
-// Small pictures decode in well under a millisecond and get none. A file that
-// would not change is left as it is; a picture that cannot be read fails the
-// build.
+// prepared form (NAME.png.kpic), which the game reads instead of the PNG. A
+// file that would not change is left as it is; a picture that cannot be read
+// fails the build.
 
 #include "runtime/display/picture.h"
 #include "runtime/display/picture_prepared.h"
@@ -13,22 +12,16 @@
 #include <QImageReader>
 #include <cstdio>
 
+#include "../prepared_files.h"
+
 namespace {
 
-// A picture of fewer pixels than this (a quarter of a full-screen
-// background) decodes fast enough from its PNG.
+using korvel::tools::write_if_changed;
+
+// Only the full-screen backgrounds, which take tens of milliseconds from
+// their PNG: a bottle (490k pixels) takes 7, and the prepared forms of all
+// 214 would add some 35 MB to the game.
 constexpr qint64 fewest_pixels = 512 * 1024;
-
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool write_if_changed(const QString& path, const QByteArray& bytes) {
-    if (QFile::exists(path) && read_all(path) == bytes) return true;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // Prepares one picture file; false when it cannot be read or written.
 bool prepare(const QString& file) {
