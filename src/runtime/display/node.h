@@ -198,6 +198,12 @@ protected:
     // picture file), so that inside a cached group's image it needs no cached
     // image of its own.
     virtual bool drawn_from_memory() const { return false; }
+    // Content drawn from pixels that can be had again (a picture file) may
+    // give them back while the painter keeps its look cached at one size,
+    // and takes them again before the look is drawn anew. Whether they are at
+    // hand without waiting; if not, they are asked for and come on a later frame.
+    virtual void look_cached() {}
+    virtual bool content_at_hand() { return true; }
     // Called on the whole subtree when it reaches or leaves the stage, before the events.
     virtual void on_added_to_stage() {}
     virtual void on_removed_from_stage() {}

@@ -393,6 +393,9 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
     }
     if (n.cache_ && !area.isEmpty() && !area.intersects(walk.kept)) {
         n.cache_.reset();
+        // Content that gave its pixels back to its look asks for them again
+        // now, so that they are at hand before it comes back into view.
+        n.content_at_hand();
         forget_measure(n);
     }
     if (area.isEmpty()) {
@@ -607,7 +610,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
                              (rc.seen_content_in != frame_painted &&
                               zoom_settled(rc.seen_scale_x, rc.seen_scale_y, cc.asked_x, cc.asked_y, sx, sy));
         auto* shared = dynamic_cast<shared_look*>(&n);
-        if (!cc.valid() || settled) {
+        // A look whose pixels are on their way is stretched until they come.
+        if (!cc.valid() || (settled && n.content_at_hand())) {
             rc.drop_derived();
             forget_measure(n);
             if (!shared || !shared->find_look(sx, sy, cc)) {
@@ -627,6 +631,8 @@ void painter::paint_content_cached(node& n, QPainter& p, const matrix& m, const 
             if (subtree_renders_open > 0) ++stretched_in_subtrees;
             n.note_change();
         }
+    } else {
+        n.look_cached();
     }
     rc.seen_scale_x = scale_of(m.a, m.b);
     rc.seen_scale_y = scale_of(m.c, m.d);

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -23,6 +24,11 @@ namespace {
 // Files decoded at once beside the frame; a screen that shows many pictures
 // has them decoded side by side while it is still being built.
 constexpr int decoding_threads = 3;
+
+// Decoded pixels below this size are kept by the picture that shows them even
+// while its look is cached: they cost little, and belong to the pieces that
+// are picked up and zoomed, whose looks are drawn anew most often.
+constexpr std::size_t least_given_back = std::size_t(1) << 20;
 
 // A file rendered for a larger screen names its device pixels per design
 // pixel in a text chunk; any other has the default ratio.
@@ -104,15 +110,33 @@ struct picture_library {
     }
 
     // Starts decoding the file of `path` unless it is kept, broken or under way.
-    void start(const QString& path) {
+    void start(const QString& path) { fetch(file_of(path), path); }
+
+    // Starts decoding `file` (asked for as `path`) unless it is kept, broken or under way.
+    void fetch(const QString& file, const QString& path) {
         harvest();
-        const QString file = file_of(path);
         if (auto it = loaded.find(file); it != loaded.end()) it->second.used = ++clock;
         if (file.isEmpty() || loaded.count(file) || failed.count(file) || under_way.count(file)) return;
         auto job = std::make_shared<decoding>();
         job->path = path;
         under_way[file] = job;
         workers.start([job, file] { job->run(file); });
+    }
+
+    // The kept pixels of `file`, if they are kept (or have just been decoded), as shown now.
+    bitmap kept(const QString& file) {
+        harvest();
+        const auto it = loaded.find(file);
+        if (it == loaded.end()) return {};
+        it->second.used = ++clock;
+        return it->second.image;
+    }
+
+    // The file under which `pixels` are kept; empty if they are not the library's.
+    QString file_holding(const bitmap_data* pixels) const {
+        for (const auto& [file, e] : loaded)
+            if (e.image.data() == pixels) return file;
+        return {};
     }
 
     // The picture of `path`, decoded now if it has to be. Those that no
@@ -138,19 +162,20 @@ struct picture_library {
             application::current().report_missing(QStringLiteral("picture %1 (not found)").arg(path));
             return {};
         }
-        start(path);
-        if (const auto it = under_way.find(key); it != under_way.end()) {
+        return decoded(key, path);
+    }
+
+    // The pixels of `file`, waiting for them to be decoded if they have to be.
+    bitmap decoded(const QString& file, const QString& path) {
+        fetch(file, path);
+        if (const auto it = under_way.find(file); it != under_way.end()) {
             const std::shared_ptr<decoding> job = it->second;
             std::unique_lock<std::mutex> hold(job->lock);
             job->finished.wait(hold, [&] { return job->done; });
             hold.unlock();
-            settle(key);
+            settle(file);
         }
-        if (auto it = loaded.find(key); it != loaded.end()) {
-            it->second.used = ++clock;
-            return it->second.image;
-        }
-        return {};
+        return kept(file);
     }
 
     // Moves a decoded file from under way into the kept ones, or the broken ones.
@@ -185,8 +210,15 @@ struct picture_library {
             if (e.image.data() == pixels && e.image.holders() == 1) e.used = ++clock;
     }
 
+    // A picture that had given the pixels of `file` back takes them again or
+    // stops showing them: they count as shown just now.
+    void released(const QString& file) {
+        if (const auto it = loaded.find(file); it != loaded.end()) it->second.used = ++clock;
+    }
+
     // Drops pictures that no picture shows, the least recently shown or asked
-    // for first, until those left fit the budget.
+    // for first, until those left fit the budget. Pixels given back by a
+    // picture on show count as shown when they were given back.
     void trim() {
         std::size_t unshown = 0;
         for (const auto& [key, e] : loaded)
@@ -204,6 +236,12 @@ struct picture_library {
         }
     }
 };
+
+// The picture library, unless the application has none (yet, or any more).
+picture_library* library_at_hand() {
+    if (!application::exists() || !application::current().has_single<picture_library>()) return nullptr;
+    return &application::current().single<picture_library>();
+}
 
 }  // namespace
 
@@ -272,21 +310,64 @@ void picture::show(const bitmap& image) {
 }
 
 void picture::let_go() {
+    picture_library* library = library_at_hand();
+    if (parked_.held && library) library->released(parked_.file);
+    parked_ = {};
     if (image_.null()) return;
     const bitmap_data* pixels = image_.data();
     image_ = {};
     shrunk_ = {};
-    if (application::exists() && application::current().has_single<picture_library>())
-        application::current().single<picture_library>().released(pixels);
+    if (library) library->released(pixels);
+}
+
+void picture::look_cached() {
+    // Pixels that something else holds as well would stay in memory all the same.
+    constexpr long only_here_and_in_the_library = 2;
+    if (image_.null() || pending_ || image_.holders() != only_here_and_in_the_library ||
+        bytes_of(image_) < least_given_back)
+        return;
+    picture_library* library = library_at_hand();
+    const QString file = library ? library->file_holding(image_.data()) : QString();
+    if (file.isEmpty()) return;
+    const given_back parked{true, file, image_.width(), image_.height(), image_.pixel_ratio()};
+    let_go();
+    parked_ = parked;
+    library->trim();
+}
+
+bool picture::content_at_hand() {
+    if (!parked_.held) return true;
+    picture_library* library = library_at_hand();
+    if (!library) return false;
+    if (take_back(library->kept(parked_.file))) return true;
+    library->fetch(parked_.file, parked_.file);
+    return false;
+}
+
+bool picture::take_back(const bitmap& pixels) {
+    if (pixels.null()) return false;
+    image_ = pixels;
+    parked_ = {};
+    return true;
+}
+
+const bitmap& picture::image() {
+    if (picture_library* library = parked_.held ? library_at_hand() : nullptr) {
+        if (!take_back(library->decoded(parked_.file, parked_.file))) parked_ = {};
+    }
+    return image_;
 }
 
 rect picture::content_bounds() const {
-    if (image_.null()) return {};
-    const double r = image_.pixel_ratio() > 0 ? image_.pixel_ratio() : 1;
-    return {0, 0, image_.width() / r, image_.height() / r};
+    const int w = parked_.held ? parked_.width : image_.width(), h = parked_.held ? parked_.height : image_.height();
+    const double ratio = parked_.held ? parked_.ratio : image_.pixel_ratio();
+    if (!loaded()) return {};
+    const double r = ratio > 0 ? ratio : 1;
+    return {0, 0, w / r, h / r};
 }
 
 void picture::paint_content(QPainter& painter) {
+    image();
     if (image_.null()) return;
     const rect b = content_bounds();
     const QImage& source = image_.data()->image;

@@ -61,8 +61,9 @@ public:
     // Shows an image in memory at once.
     void show(const bitmap& image);
     const QString& path() const { return path_; }
-    bool loaded() const { return !image_.null(); }
-    const bitmap& image() const { return image_; }
+    bool loaded() const { return !image_.null() || parked_.held; }
+    // The pixels shown, taken back from the picture library if they were given back to it.
+    const bitmap& image();
 
     rect content_bounds() const override;
 
@@ -70,6 +71,13 @@ protected:
     void paint_content(QPainter& painter) override;
     bool has_content() const override { return loaded(); }
     bool drawn_from_memory() const override { return true; }
+    // A picture file drawn through its cached look at one size (a background)
+    // gives its decoded pixels back to the picture library while the look
+    // stands, so that they count against the budget of pictures not on show;
+    // they are taken back, or decoded again beside the frame, before the
+    // look must be drawn anew.
+    void look_cached() override;
+    bool content_at_hand() override;
 
 private:
     QString path_;
@@ -78,9 +86,18 @@ private:
     // under half its own.
     bitmap shrunk_;
     std::shared_ptr<link> pending_;
+    // What the pixels given back were: their file, as the library knows it, and their size.
+    struct given_back {
+        bool held = false;
+        QString file;
+        int width = 0, height = 0;
+        double ratio = 1;
+    } parked_;
 
     // Lets go of the image, so that the picture library may drop it once no picture shows it.
     void let_go();
+    // Shows `pixels` again in place of those given back, unless they are null.
+    bool take_back(const bitmap& pixels);
 };
 
 }  // namespace korvel

@@ -268,6 +268,42 @@ TEST(Damage, GroupsFarOutOfViewAreNotDrawnUntilTheyComeIntoIt) {
     EXPECT_LE(largest_difference(view.frame(), render_stage(s, view_w, view_h)), 1);
 }
 
+// Cached groups keep their images while they lie within two window sizes of
+// the view, so that a row flicked to and fro is not drawn afresh at every
+// turn, and let them go once they lie farther out: a row scrolled a little
+// and back draws nothing again, one scrolled far and back draws again what
+// comes back, as a view painted anew shows it.
+TEST(Damage, GroupsKeepTheirImagesOnlyWithinTheMarginAroundTheView) {
+    application app;
+    stage& s = app.stage();
+    auto* row = s.add<node>();
+    for (int i = 0; i < 60; ++i) {
+        auto* group = row->add<node>();
+        group->move_to(20 + i * 110, 300);
+        box(*group, rgb(0x2E86DE + i * 0x030201), 0, 0, 90, 160);
+        box(*group, 0xFFFFFF, 10, 10 + i % 7 * 10, 40, 40);
+        group->set_cache_enabled(true);
+    }
+    stage_view view(s, view_w, view_h);
+    const auto scroll_to = [&](double x) {
+        row->set_x(x);
+        app.time().advance(frame_ms);
+        ASSERT_TRUE(view.paint());
+    };
+    scroll_to(0);
+    const struct {
+        double away;
+        bool drawn_again;
+    } trips[] = {{-700, false}, {-3000, true}, {-900, false}, {-6000, true}};
+    for (const auto& [away, drawn_again] : trips) {
+        scroll_to(away);
+        reset_paint_counters();
+        scroll_to(0);
+        EXPECT_EQ(paint_counters_now().subtree_renders > 0, drawn_again) << "back from " << away;
+        EXPECT_LE(largest_difference(view.frame(), render_stage(s, view_w, view_h)), 1) << "back from " << away;
+    }
+}
+
 // A node zooming is drawn stretched until its scale has stood still for a
 // frame; being drawn in two places of one paint, or painted again before the
 // next frame, is not standing still.

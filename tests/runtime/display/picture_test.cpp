@@ -4,6 +4,8 @@
 #include "runtime/display/picture.h"
 #include "runtime/core/application.h"
 #include "runtime/display/bitmap_data.h"
+#include "runtime/display/paint_stats.h"
+#include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,59 @@ TEST_F(PictureTest, BudgetDropsTheLeastRecentlySeenUnshownPictureOnly) {
     ASSERT_TRUE(e->loaded() && c_again->loaded());
     EXPECT_EQ(key(c_again), key_c);
     EXPECT_NE(key(show("d")), key_d);
+    EXPECT_TRUE(app->missing().isEmpty());
+}
+
+// A picture file drawn through its cached look at one size gives its decoded
+// pixels back, and its frames are those of the same pixels shown from memory,
+// which keep theirs. A look that must be drawn anew (the picture zoomed) is
+// stretched until the pixels are at hand, not decoded inside the paint, and
+// then drawn sharp as the picture from memory is.
+TEST_F(PictureTest, AFileShownThroughItsCachedLookGivesItsPixelsBack) {
+    QImage art(600, 500, QImage::Format_ARGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) art.setPixel(x, y, qRgba(x % 256, (x * y) % 256, y, 255 - (x + y) % 64));
+    ASSERT_TRUE(art.save(dir.path() + "/_assets/_images/_ui/backdrop.png"));
+    set_picture_budget(0);
+    auto* from_file = app->stage().add<picture>("_images/_ui/backdrop.png");
+    auto* from_memory = app->stage().add<picture>(
+        make_bitmap(art.convertToFormat(QImage::Format_ARGB32_Premultiplied), asset_pixel_ratio));
+    for (picture* p : {from_file, from_memory}) p->move_to(30.25, 40.5);
+    app->time().advance(frame_ms);
+    ASSERT_TRUE(from_file->loaded());
+    const std::size_t decoded = decoded_picture_bytes();
+    ASSERT_GT(decoded, 0u);
+
+    stage_view view(app->stage(), 480, 640);
+    const auto frame_of = [&](picture* shown) {
+        from_file->set_visible(shown == from_file);
+        from_memory->set_visible(shown == from_memory);
+        for (int f = 0; f < 2; ++f) {
+            app->time().advance(frame_ms);
+            view.paint(true);
+        }
+        return view.frame();
+    };
+    const bitmap plain = frame_of(from_memory);
+    const bitmap parked = frame_of(from_file);
+    EXPECT_EQ(decoded_picture_bytes(), 0u) << "only the cached look is kept";
+    EXPECT_TRUE(from_file->loaded());
+    EXPECT_DOUBLE_EQ(from_file->width(), 300);
+    EXPECT_EQ(parked.data()->image, plain.data()->image);
+
+    for (picture* p : {from_file, from_memory}) p->set_scale(1.5);
+    const bitmap zoomed_plain = frame_of(from_memory);
+    from_file->set_visible(true);
+    from_memory->set_visible(false);
+    reset_paint_counters();
+    for (int f = 0; f < 3; ++f) {
+        app->time().advance(frame_ms);
+        ASSERT_TRUE(view.paint());
+    }
+    EXPECT_EQ(paint_counters_now().content_renders, 0) << "stretched while its pixels are on their way";
+    EXPECT_EQ(from_file->image().data()->image.size(), art.size()) << "decoded again beside the frame";
+    EXPECT_EQ(frame_of(from_file).data()->image, zoomed_plain.data()->image);
+    EXPECT_EQ(paint_counters_now().content_renders, 1);
     EXPECT_TRUE(app->missing().isEmpty());
 }
 
