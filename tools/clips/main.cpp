@@ -10,20 +10,10 @@
 #include <QFile>
 #include <cstdio>
 
-namespace {
+#include "../prepared_files.h"
 
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool write_if_changed(const QString& path, const QByteArray& bytes) {
-    if (QFile::exists(path) && read_all(path) == bytes) return true;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-}  // namespace
+using korvel::tools::read_all;
+using korvel::tools::write_if_changed;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

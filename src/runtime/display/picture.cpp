@@ -4,6 +4,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/display/bitmap_data.h"
+#include "runtime/display/picture_prepared.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,11 +32,7 @@ constexpr std::size_t least_given_back = std::size_t(1) << 20;
 
 // A file rendered for a larger screen names its device pixels per design
 // pixel in a text chunk; any other has the default ratio.
-double pixel_ratio_of(const QImage& image) {
-    bool ok = false;
-    const double stated = image.text(QStringLiteral("Korvel-Ratio")).toDouble(&ok);
-    return ok && std::isfinite(stated) && stated >= 1 && stated <= 8 ? stated : asset_pixel_ratio;
-}
+double pixel_ratio_of(const QImage& image) { return stated_pixel_ratio(image, asset_pixel_ratio); }
 
 // "a/b.png" in the variant "_x" is "a/b_x.png".
 QString with_variant(const QString& path, const QString& variant) {
@@ -58,11 +55,20 @@ struct decoding {
     QString reason;
 
     void run(const QString& file) {
+        // A large picture's prepared form decodes many times faster than its PNG.
+        if (auto prepared = read_prepared_picture_beside(file)) {
+            finish(std::move(prepared->image), prepared->ratio, {});
+            return;
+        }
         QImageReader reader(file);
         QImage decoded = reader.read();
         QString why = decoded.isNull() ? reader.errorString() : QString();
         const double stated = pixel_ratio_of(decoded);
         if (!decoded.isNull()) decoded = std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        finish(std::move(decoded), stated, std::move(why));
+    }
+
+    void finish(QImage decoded, double stated, QString why) {
         std::lock_guard<std::mutex> hold(lock);
         image = std::move(decoded);
         ratio = stated;
