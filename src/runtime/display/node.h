@@ -258,7 +258,6 @@ private:
         matrix parent_to_device;
         double parent_alpha = 0;
         bool masked_inside = false;
-        bool whole = false;  // drawn through an image of the whole subtree
     } measured_;
 };
 

@@ -12,7 +12,6 @@ struct paint_counters {
     int tints = 0;             // cached images put through a colour transform
     int flat_fills = 0;        // tall flat boxes blended by hand
     int measures_skipped = 0;  // unchanged subtrees whose measure was kept
-    int underlays_laid = 0;    // repaints that began on a kept underlay
     int turned_kept = 0;       // looks resampled into an image kept while their transform holds
 };
 

@@ -107,19 +107,6 @@ void begin_paint() {
         application::exists() ? std::uint64_t(application::current().time().frame_count()) + 1 : paints_so_far;
 }
 
-// The split of the area under way, if any: the nodes above its node, the
-// part of the frame that the paint now reaches (the area, or the band of a
-// clipped mask within it), whether the paint still skips what lies before
-// the split, whether the split was reached yet in this area, and how many
-// layers are being composed (inside which nothing splits).
-const paint_split* split_now = nullptr;
-std::vector<const node*> split_above;
-QRect split_area;
-QRect split_clip;
-bool split_skipping = false;
-bool split_passed = false;
-int layers_open = 0;
-
 // A turn is resampled by hand; a plain stretch goes through the painter's own fast scaling.
 bool turns(const QTransform& t) { return std::abs(t.m12()) > 1e-9 || std::abs(t.m21()) > 1e-9; }
 
@@ -328,10 +315,9 @@ bool painter::mask_touched(const node& masked, std::uint64_t since) {
 }
 
 void painter::collect_damage(node& root, const matrix& parent_to_device, const QRectF& window, std::uint64_t since,
-                             std::vector<QRectF>& damage, std::vector<damage_source>* sources) {
+                             std::vector<QRectF>& damage) {
     const double dx = window.width() * kept_margin, dy = window.height() * kept_margin;
     damage_walk walk{since, window.adjusted(-dx, -dy, dx, dy), damage};
-    walk.sources = sources;
     window_pixels = window.width() * window.height();
     // What a node measures also depends on the window: a new one forgets every memo.
     static QRectF measured_window;
@@ -342,78 +328,36 @@ void painter::collect_damage(node& root, const matrix& parent_to_device, const Q
     measure(root, parent_to_device, 1.0, false, walk);
 }
 
-// Found by following the stamps of subtrees. A subtree passed over that
-// holds a masked node stops the search: a mask that lies elsewhere may have
-// changed its look.
-node* painter::first_inside(node& changed, std::uint64_t since) {
-    node* f = &changed;
-    while (f->changed_at_ <= since && f->visible_ && !(f->mask_ && mask_touched(*f, since))) {
-        node* next = nullptr;
-        for (const auto& c : f->children_) {
-            if (c.get() == f->mask_.get()) continue;
-            if (touched_since(*c, since)) {
-                next = c.get();
-                break;
-            }
-            if (c->measured_.masked_inside || c->mask_) return f;
-        }
-        if (!next) return f;
-        f = next;
-    }
-    return f;
-}
-
 void painter::forget_measure(node& n) {
     for (node* up = &n; up && up->measured_.walk != 0; up = up->parent_) up->measured_.walk = 0;
 }
 
 painter::measured painter::measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
                                    damage_walk& walk) {
-    node::measure_memo& memo = n.measured_;
-    const bool kept = memo.walk == measure_walk && !memo.masked_inside && !touched_since(n, walk.since) &&
-                      memo.parent_alpha == parent_alpha;
-    if (kept && memo.parent_to_device == parent_dev) {
+    const node::measure_memo& memo = n.measured_;
+    if (memo.walk == measure_walk && !memo.masked_inside && !touched_since(n, walk.since) &&
+        memo.parent_alpha == parent_alpha && memo.parent_to_device == parent_dev) {
         ++counters_store.measures_skipped;
         if (n.drawn_[2] <= n.drawn_[0]) return {};
         return {QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3])), false};
     }
-    // An unchanged group drawn through its image that only slides (a bottle
-    // on a flicked shelf) covers what it covered, moved as far, unless it
-    // comes near enough to keep its images or goes too far to keep them.
-    if (kept && memo.whole && n.drawn_[2] > n.drawn_[0] && memo.parent_to_device.a == parent_dev.a &&
-        memo.parent_to_device.b == parent_dev.b && memo.parent_to_device.c == parent_dev.c &&
-        memo.parent_to_device.d == parent_dev.d) {
-        const double dx = parent_dev.tx - memo.parent_to_device.tx, dy = parent_dev.ty - memo.parent_to_device.ty;
-        const QRectF area(QPointF(n.drawn_[0] + dx, n.drawn_[1] + dy), QPointF(n.drawn_[2] + dx, n.drawn_[3] + dy));
-        const QRectF before(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
-        if (area.intersects(walk.kept) == before.intersects(walk.kept)) {
-            ++counters_store.measures_skipped;
-            n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(),
-            n.drawn_[3] = area.bottom();
-            memo.parent_to_device = parent_dev;
-            return {area, false};
-        }
-    }
     const measured out = measure_afresh(n, parent_dev, parent_alpha, in_unit, walk);
-    n.measured_ = {measure_walk, parent_dev, parent_alpha, out.masked_inside, out.whole};
+    n.measured_ = {measure_walk, parent_dev, parent_alpha, out.masked_inside};
     return out;
 }
 
 painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
                                           damage_walk& walk) {
     const std::uint64_t since = walk.since;
-    const std::uint64_t entered = ++walk.entered;
     bool changed = n.changed_at_ > since;
     bool inner = false;
     bool masked = false;
-    bool whole = false;
     QRectF area;
     const double alpha = parent_alpha * n.alpha_;
     if (n.visible_ && !n.is_mask() && alpha > 0) {
         const matrix m = parent_dev * n.local_matrix();
         const group_drawing drawing = drawing_of(n, m, alpha);
         const bool cached = drawing == group_drawing::whole;
-        whole = cached;
         const bool unit = cached || n.mask_;
         const matrix placed = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(n)) : m;
         if (n.has_content()) {
@@ -445,10 +389,7 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
     const QRectF before = QRectF(QPointF(n.drawn_[0], n.drawn_[1]), QPointF(n.drawn_[2], n.drawn_[3]));
     if (changed && !in_unit) {
         const QRectF both = join(before, area);
-        if (!both.isEmpty()) {
-            walk.damage.push_back(both);
-            if (walk.sources) walk.sources->push_back({&n, entered});
-        }
+        if (!both.isEmpty()) walk.damage.push_back(both);
     }
     if (n.cache_ && !area.isEmpty() && !area.intersects(walk.kept)) {
         n.cache_.reset();
@@ -462,7 +403,7 @@ painter::measured painter::measure_afresh(node& n, const matrix& parent_dev, dou
     } else {
         n.drawn_[0] = area.left(), n.drawn_[1] = area.top(), n.drawn_[2] = area.right(), n.drawn_[3] = area.bottom();
     }
-    return {area, changed || inner, masked, whole};
+    return {area, changed || inner, masked};
 }
 
 paint_counters& painter::counters() { return counters_store; }
@@ -498,131 +439,18 @@ void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, con
 }
 
 void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas) {
-    paint(root, p, parent_to_device, areas, {});
-}
-
-void painter::paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas,
-                    const std::vector<paint_split>& splits) {
     begin_paint();
     note_window(p);
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        const QRect& area = areas[i];
-        const paint_split* split = i < splits.size() && splits[i].at ? &splits[i] : nullptr;
-        split_above.clear();
-        for (const node* up = split ? split->at->parent_ : nullptr; up; up = up->parent_) split_above.push_back(up);
-        split_now = split;
-        split_area = split_clip = area;
-        split_skipping = split && split->begin_there;
-        split_passed = false;
+    for (const QRect& area : areas) {
         p.save();
         p.setClipRect(area);
         paint_node(root, p, parent_to_device, {}, 1.0, QRectF(area), none);
         p.restore();
     }
-    split_now = nullptr;
-    split_skipping = false;
-}
-
-bool painter::painted_from(const node& a, const node& b) {
-    const auto chain = [](const node& n) {
-        std::vector<const node*> out;
-        for (const node* up = &n; up; up = up->parent_) out.push_back(up);
-        std::reverse(out.begin(), out.end());
-        return out;
-    };
-    const std::vector<const node*> ca = chain(a), cb = chain(b);
-    std::size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
-    if (i == cb.size()) return true;
-    if (i == ca.size() || i == 0) return false;
-    const auto& kids = ca[i - 1]->children_;
-    const auto at = [&](const node* n) {
-        return std::find_if(kids.begin(), kids.end(), [n](const auto& k) { return k.get() == n; });
-    };
-    return at(ca[i]) > at(cb[i]);
-}
-
-bool painter::splits_at(const node& n, const node& root, const matrix& parent_to_device,
-                        std::vector<matrix>& placements) {
-    std::vector<const node*> above;
-    for (const node* up = n.parent_; up; up = up->parent_) {
-        above.push_back(up);
-        if (up == &root) break;
-    }
-    if (above.empty() || above.back() != &root) return false;
-    placements.clear();
-    matrix parent = parent_to_device;
-    double alpha = 1;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) {
-        const node& a = **it;
-        if (a.mask_ && !(alpha >= 1 && masks_as_clip(a, parent, placements))) return false;
-        alpha *= a.alpha_;
-        if (!a.visible_ || a.is_mask() || alpha <= 0 || !a.filters_.empty()) return false;
-        const matrix m = parent * a.local_matrix();
-        const group_drawing drawing = drawing_of(a, m, alpha);
-        if (drawing == group_drawing::whole) return false;
-        parent = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(a)) : m;
-        placements.push_back(parent);
-    }
-    return true;
-}
-
-// Whether the mask of `n`, whose parent hands down `parent_dev`, is drawn as
-// a clip (see paint_clipped()); adds where the clip lies to `placements`.
-bool painter::masks_as_clip(const node& n, const matrix& parent_dev, std::vector<matrix>& placements) {
-    const node& mk = *n.mask_;
-    matrix mask_parent;
-    if (mk.parent_) {
-        const matrix parent_stage = n.parent_ ? n.parent_->to_stage_matrix() : matrix{};
-        mask_parent = parent_stage.inverted() * mk.parent_->to_stage_matrix();
-    }
-    const matrix mask_dev = parent_dev * mask_parent * mk.local_matrix();
-    if (std::abs(mask_dev.b) > 1e-12 || std::abs(mask_dev.c) > 1e-12) return false;
-    const auto cover = solid_cover(mk);
-    if (!cover) return false;
-    placements.push_back(mask_dev);
-    placements.push_back(matrix{cover->area.x, cover->area.y, cover->area.width, cover->area.height, 0, 0});
-    return true;
-}
-
-bool painter::above_split(const node& n) {
-    return std::find(split_above.begin(), split_above.end(), &n) != split_above.end();
-}
-
-// Reached at each node of a split paint: whether the node is painted, and
-// whether its own look is. Before the split only the nodes above it are
-// walked, their own looks not drawn. The first time the split is reached the
-// whole area is handed on; each time after (in the next band of a clipped
-// mask above it) that band.
-bool painter::split_lets(const node& n, unsigned flags, bool& own_look, bool& above) {
-    if (layers_open > 0 || (flags & as_mask)) return true;
-    if (&n == split_now->at) {
-        if (flags & skip_root_mask) return true;
-        if (split_skipping)
-            split_skipping = false;
-        else if (split_now->reached)
-            split_now->reached(split_passed ? split_clip : split_area);
-        split_passed = true;
-        return true;
-    }
-    if (!split_skipping) return true;
-    if (!above_split(n)) return false;
-    own_look = false;
-    above = true;
-    return true;
 }
 
 void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                          double parent_alpha, const QRectF& clip, unsigned flags) {
-    bool own_look = true, above = false;
-    if (split_now && !split_lets(n, flags, own_look, above)) return;
-    // Once past a node above the split, the split lies behind.
-    struct passing {
-        const bool& above;
-        ~passing() {
-            if (above) split_skipping = false;
-        }
-    } const past{above};
     if (!n.visible_) return;
     const bool masking = flags & as_mask;
     if (n.is_mask() && !masking) return;
@@ -645,7 +473,7 @@ void painter::paint_node(node& n, QPainter& p, const matrix& parent_dev, const c
         forget_measure(n);
     }
     const matrix placed = drawing == group_drawing::in_pieces ? on_whole_pixels(m, subtree_ink(n)) : m;
-    if (n.has_content() && own_look) paint_content_cached(n, p, placed, c, alpha, clip);
+    if (n.has_content()) paint_content_cached(n, p, placed, c, alpha, clip);
     const unsigned child_flags = flags & as_mask;
     for (std::size_t i = 0; i < n.children_.size(); ++i) {
         node& child = *n.children_[i];
@@ -927,23 +755,15 @@ bool painter::paint_clipped(node& n, QPainter& p, const matrix& parent_dev, cons
         QRect(box.left() + cx, box.bottom() + 1 - cy, box.width() - 2 * cx, cy),
     };
     ++counters_store.masked_paints;
-    // A split below is reached again in each band: the paint skips to it anew.
-    const bool splits_below = split_now && layers_open == 0 && above_split(n);
-    const QRect outer_clip = split_clip;
     for (const QRect& band : bands) {
         const QRect r = band.intersected(seen);
         if (r.isEmpty()) continue;
-        if (splits_below) {
-            split_clip = r;
-            if (split_now->begin_there) split_skipping = true;
-        }
         p.save();
         p.setTransform(QTransform());
         p.setClipRect(r, Qt::IntersectClip);
         paint_node(n, p, parent_dev, parent_colors, 1.0, QRectF(r), skip_root_mask);
         p.restore();
     }
-    split_clip = outer_clip;
     if (cx > 0 && cy > 0) {
         const QRect corners[] = {
             QRect(box.left(), box.top(), cx, cy),
@@ -990,10 +810,6 @@ void painter::paint_layered(node& n, QPainter& p, const matrix& parent_dev, cons
 
     const matrix shift = matrix::translation(-r.x(), -r.y());
     const QRectF local_clip(0, 0, r.width(), r.height());
-    ++layers_open;
-    struct layer_closed {
-        ~layer_closed() { --layers_open; }
-    } const closed;
     QImage layer(r.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {

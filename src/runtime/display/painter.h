@@ -10,7 +10,6 @@
 #include <QRectF>
 #include <QTransform>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,18 +31,6 @@ public:
     virtual void keep_look(const cached_image& look) = 0;
 };
 
-// Where the paint of an area splits: at node `at`, the frame holds what the
-// nodes painted before it drew. A paint either hands on to `reached` the part
-// of the frame that holds it, each time it gets there (once for the area,
-// then once for each further band of a clipped mask above `at`), or, with
-// `begin_there`, finds those pixels already in the frame, and paints only
-// `at` and what follows it.
-struct paint_split {
-    node* at = nullptr;
-    bool begin_there = false;
-    std::function<void(const QRect& part)> reached;
-};
-
 class painter {
 public:
     // Paints `root` and its subtree; `parent_to_device` maps the coordinates of
@@ -52,16 +39,6 @@ public:
     static void paint(node& root, QPainter& p, const matrix& parent_to_device, const QRectF& clip);
     // The same within each of `areas` (device pixels) in turn, as one paint.
     static void paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas);
-    // The same, each area split as `splits` says (one split an area, or none).
-    static void paint(node& root, QPainter& p, const matrix& parent_to_device, const std::vector<QRect>& areas,
-                      const std::vector<paint_split>& splits);
-    // Whether a paint of `root` can split at `n`: `n` lies under `root`, and
-    // each node above it is drawn and draws its children straight onto the
-    // frame (no filter, image of the group, or mask other than a square
-    // clip). `placements` gets the device transform that each of them hands
-    // to its children, from `root` down, and where their clips lie.
-    static bool splits_at(const node& n, const node& root, const matrix& parent_to_device,
-                          std::vector<matrix>& placements);
     // The bounds of everything drawn in a subtree, in the node's coordinates.
     static rect subtree_ink(const node& n);
 
@@ -75,38 +52,21 @@ public:
     // and the new rectangle of each node stamped after `since`; a change inside
     // a filtered, cached or masked subtree, or to its mask, counts for the
     // whole of it. A node that lies far outside `window` (device pixels) lets
-    // go of its cached images. With `sources`, names beside each rectangle
-    // the node whose change added it and that node's place in the order of
-    // painting.
-    struct damage_source {
-        node* at = nullptr;
-        std::uint64_t order = 0;
-    };
+    // go of its cached images.
     static void collect_damage(node& root, const matrix& parent_to_device, const QRectF& window, std::uint64_t since,
-                               std::vector<QRectF>& damage, std::vector<damage_source>* sources = nullptr);
-    // The first node, in the order of painting, that changed since `since`
-    // at or inside `changed`, a node whose change counts for its whole
-    // subtree (a masked, filtered or cached group).
-    static node* first_inside(node& changed, std::uint64_t since);
-    // Whether `a` is painted from where `b` is on: it is `b`, lies inside it,
-    // or comes after it. Both lie in one tree.
-    static bool painted_from(const node& a, const node& b);
+                               std::vector<QRectF>& damage);
 
 private:
     struct measured {
         QRectF area;
         bool changed = false;
         bool masked_inside = false;  // a masked node was measured in the subtree
-        bool whole = false;          // the node is drawn through an image of its subtree
     };
     // What one walk of collect_damage() carries down the tree.
     struct damage_walk {
         std::uint64_t since = 0;
         QRectF kept;  // device pixels within which nodes keep their cached images
         std::vector<QRectF>& damage;
-        // Nodes measured afresh so far, in the order of painting.
-        std::uint64_t entered = 0;
-        std::vector<damage_source>* sources = nullptr;
     };
     static measured measure(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit, damage_walk& walk);
     static measured measure_afresh(node& n, const matrix& parent_dev, double parent_alpha, bool in_unit,
@@ -116,9 +76,6 @@ private:
     static bool touched_since(const node& n, std::uint64_t since);
     static bool mask_touched(const node& masked, std::uint64_t since);
     enum flags : unsigned { none = 0, as_mask = 1, skip_root_mask = 2 };
-    static bool split_lets(const node& n, unsigned flags, bool& own_look, bool& above);
-    static bool above_split(const node& n);
-    static bool masks_as_clip(const node& n, const matrix& parent_dev, std::vector<matrix>& placements);
     static void paint_node(node& n, QPainter& p, const matrix& parent_dev, const color_transform& parent_colors,
                            double parent_alpha, const QRectF& clip, unsigned flags);
     enum class group_drawing { plain, whole, in_pieces };

@@ -10,7 +10,6 @@
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/stage_view_impl.h"
-#include "runtime/motion/clip_mask.h"
 #include "runtime/text/text_field.h"
 #include "scenes.h"
 
@@ -463,86 +462,6 @@ TEST(Damage, AShadowKeepsItsBlurredOutlineWhileTheOutlineStays) {
     disc->draw_circle(0, 0, 80);
     EXPECT_TRUE(looks_as_new(80, QStringLiteral("1 oz")));
     EXPECT_EQ(paint_counters_now().halos_reused, 0) << "a larger disc casts a new shadow";
-}
-
-// A shelf flicked over a still bar: a round-cornered window holds a
-// translucent backdrop, a board and a strip of cached bottles clipped square,
-// while a light blinks on the bar beneath and now and then a change comes
-// under the shelf, inside it before the strip, or on top. The frames painted
-// on the kept underlay equal, to the pixel, those painted with everything
-// under each change.
-TEST(Damage, AShelfFlickedOnItsUnderlayEqualsOnePaintedFromTheBar) {
-    struct frames {
-        std::vector<QImage> images;
-        int laid = 0;
-    };
-    const auto flick = [](bool underlays) {
-        application app;
-        stage& s = app.stage();
-        box(s, 0x5A3A22, 0, 0, 480, 800);
-        auto* light = box(s, 0xFFD23F, 40, 560, 60, 60);
-        auto* under_shelf = box(s, 0x2E86DE, 300, 300, 80, 120);
-        auto* window = s.add<shape>();
-        window->fill(0);
-        window->draw_round_rect(20, 100, 440, 480, 12);
-        auto* panel = s.add<node>();
-        panel->set_mask(window);
-        auto* veil = panel->add<shape>();
-        veil->fill(0x000000, 0.8);
-        veil->draw_round_rect(20, 100, 440, 480, 12);
-        auto* board = box(*panel, 0x8B5A2B, 20, 400, 440, 24);
-        auto* strip = panel->add<node>();
-        strip->move_to(20, 120);
-        const clip_mask clip(strip, rect{20, 120, 440, 440});
-        for (int i = 0; i < 30; ++i) {
-            auto* bottle = strip->add<node>();
-            bottle->move_to(10 + i * 62, 120 + i % 3 * 10);
-            box(*bottle, rgb(0x1E9E5A + i * 0x050301), 0, 0, 40, 150);
-            auto* label = bottle->add<text_field>();
-            label->set_size(12);
-            label->set_color(0xFFFFFF);
-            label->set_auto_size(auto_size::left);
-            label->set_text(QStringLiteral("N.%1").arg(i));
-            label->move_to(2, 160);
-            bottle->set_cache_enabled(true);
-        }
-        auto* caption = s.add<text_field>();
-        caption->set_size(18);
-        caption->set_color(0xFFF2D0);
-        caption->set_auto_size(auto_size::left);
-        caption->set_text(QStringLiteral("Propina $1.00"));
-        caption->move_to(30, 720);
-
-        stage_view view(s, view_w, view_h);
-        view.internals().underlays = underlays;
-        view.paint();
-        frames out;
-        for (int f = 0; f < 48; ++f) {
-            strip->set_x(20 - f * 7.3);
-            if (f % 2 == 0) light->set_y(560 + f % 6 * 9);
-            if (f == 14) under_shelf->move_to(310, 330);
-            if (f == 22) board->set_y(404);
-            if (f == 30) caption->set_text(QStringLiteral("Propina $2.50"));
-            if (f == 38) under_shelf->destroy();
-            if (f == 44) veil->set_alpha(0.7);
-            app.time().advance(frame_ms);
-            reset_paint_counters();
-            view.paint();
-            out.laid += paint_counters_now().underlays_laid;
-            out.images.push_back(view.internals().image.copy());
-        }
-        return out;
-    };
-    const frames fresh = flick(false), laid = flick(true);
-    EXPECT_EQ(fresh.laid, 0);
-    EXPECT_GE(laid.laid, 30) << "most frames begin on the underlay";
-    ASSERT_EQ(fresh.images.size(), laid.images.size());
-    for (std::size_t f = 0; f < fresh.images.size(); ++f) {
-        long apart = 0;
-        for (int y = 0; y < view_h; ++y)
-            for (int x = 0; x < view_w; ++x) apart += fresh.images[f].pixel(x, y) != laid.images[f].pixel(x, y);
-        EXPECT_EQ(apart, 0) << "pixels apart in frame " << f;
-    }
 }
 
 }  // namespace
