@@ -7,6 +7,7 @@
 #endif
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace korvel {
 namespace {
@@ -30,6 +31,16 @@ void blend_row(std::uint32_t* row, int n, std::uint32_t colour, std::uint32_t ke
     }
 #endif
     for (; x < n; ++x) row[x] = colour + byte_mul(row[x], keep);
+}
+
+// An opaque colour hides what was under it: the first row is filled and
+// copied down, which the system's copy does faster than a fill loop.
+void lay_opaque(QImage& target, const QRect& r, std::uint32_t colour) {
+    auto* first = reinterpret_cast<std::uint32_t*>(target.scanLine(r.top())) + r.left();
+    std::fill(first, first + r.width(), colour);
+    const std::size_t bytes = std::size_t(r.width()) * sizeof(std::uint32_t);
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        std::memcpy(reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left(), first, bytes);
 }
 
 }  // namespace
@@ -70,14 +81,10 @@ std::uint32_t blended_colour(std::uint32_t straight, double opacity) {
 void blend_flat(QImage& target, const QRect& area, std::uint32_t colour) {
     const QRect r = area.intersected(target.rect());
     const std::uint32_t keep = 255 - (colour >> 24);
-    if (colour == 0) return;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left();
-        if (keep == 0)
-            std::fill(row, row + r.width(), colour);
-        else
-            blend_row(row, r.width(), colour, keep);
-    }
+    if (colour == 0 || r.isEmpty()) return;
+    if (keep == 0) return lay_opaque(target, r, colour);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        blend_row(reinterpret_cast<std::uint32_t*>(target.scanLine(y)) + r.left(), r.width(), colour, keep);
 }
 
 }  // namespace korvel
