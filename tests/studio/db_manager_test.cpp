@@ -8,12 +8,15 @@
 #include "runtime/core/platform.h"
 #include "runtime/storage/file_system.h"
 #include "support/caught_errors.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 
 namespace korvel {
 namespace {
+
+using testing::file_bytes;
 
 using testing::game_folder;
 
@@ -22,11 +25,6 @@ _db_manager& connected() {
     db._db_init();
     EXPECT_TRUE(db._db_connect().ok);
     return db;
-}
-
-QByteArray bytes_of(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(DbManager, FirstRunCopiesPrivatelyAndLaterRunsKeepTheUsersChanges) {
@@ -92,7 +90,7 @@ TEST(DbManager, AFileThatIsNoDatabaseIsRefusedAndLeftAsItIs) {
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.reason.contains(folder.working_copy()));
     EXPECT_FALSE(r.reason.isEmpty());
-    EXPECT_EQ(bytes_of(folder.working_copy()), junk);
+    EXPECT_EQ(file_bytes(folder.working_copy()), junk);
     EXPECT_THROW(db._db_query("SELECT 1"), storage_error);
 }
 

@@ -12,6 +12,7 @@
 #include "studio/_components/_button_regular.h"
 #include "studio/_components/_textfield.h"
 #include "studio/_db_manager.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +21,10 @@
 namespace korvel {
 namespace {
 
+using testing::file_bytes;
+using testing::write_file;
+
 using testing::front_game;
-
-QByteArray bytes_of(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString shipped() { return QDir(testing::app_folder()).filePath(QString::fromLatin1(_db_manager::DB_NAME)); }
 
@@ -43,14 +36,15 @@ struct damage {
 };
 
 const damage kinds[] = {
-    {"a zero-length file", db_problem::empty, [](const QString& p) { write(p, {}); }},
-    {"garbage", db_problem::not_a_database, [](const QString& p) { write(p, QByteArray(8192, '\x5a')); }},
-    {"a file cut short", db_problem::damaged, [](const QString& p) { write(p, bytes_of(shipped()).left(6000)); }},
+    {"a zero-length file", db_problem::empty, [](const QString& p) { write_file(p, {}); }},
+    {"garbage", db_problem::not_a_database, [](const QString& p) { write_file(p, QByteArray(8192, '\x5a')); }},
+    {"a file cut short", db_problem::damaged,
+     [](const QString& p) { write_file(p, file_bytes(shipped()).left(6000)); }},
     {"a damaged page", db_problem::damaged,
      [](const QString& p) {
-         QByteArray b = bytes_of(shipped());
+         QByteArray b = file_bytes(shipped());
          b.replace(3 * 4096 + 8, 3000, QByteArray(3000, '\x7f'));
-         write(p, b);
+         write_file(p, b);
      }},
     {"a file of another schema", db_problem::other_schema,
      [](const QString& p) {
@@ -81,7 +75,7 @@ TEST(unreadable_save, EachKindOfDamageIsToldAndStartingAfreshKeepsTheFile) {
         auto storage = std::make_shared<QTemporaryDir>();
         const QString working = QDir(storage->path()).filePath(QString::fromLatin1(_db_manager::DB_NAME));
         kind.make(working);
-        const QByteArray damaged = bytes_of(working);
+        const QByteArray damaged = file_bytes(working);
         const int errors_before = caught_errors();
         {
             front_game g(480, 800, storage);
@@ -91,13 +85,13 @@ TEST(unreadable_save, EachKindOfDamageIsToldAndStartingAfreshKeepsTheFile) {
             EXPECT_EQ(g.screen(), nullptr) << "no screen runs on a file that cannot be read";
             ASSERT_NE(notice, nullptr);
             EXPECT_TRUE(notice->message()->_text().contains(working));
-            EXPECT_EQ(bytes_of(working), damaged) << "the file is never changed";
+            EXPECT_EQ(file_bytes(working), damaged) << "the file is never changed";
 
             g.tap(*notice->button(storage_notice::START_AFRESH));
             g.wait(3000);
             EXPECT_FALSE(g.shell->unreadable());
             EXPECT_NE(g.screen(), nullptr);
-            EXPECT_EQ(bytes_of(working + ".damaged"), damaged) << "kept whole beside the new copy";
+            EXPECT_EQ(file_bytes(working + ".damaged"), damaged) << "kept whole beside the new copy";
             EXPECT_TRUE(_db_manager::getInstance()._db_connect().ok);
         }
         EXPECT_EQ(caught_errors(), errors_before);
@@ -107,8 +101,8 @@ TEST(unreadable_save, EachKindOfDamageIsToldAndStartingAfreshKeepsTheFile) {
 TEST(unreadable_save, AnEarlierDamagedFileIsNeverOverwrittenAndQuitLeaves) {
     auto storage = std::make_shared<QTemporaryDir>();
     const QString working = QDir(storage->path()).filePath(QString::fromLatin1(_db_manager::DB_NAME));
-    write(working + ".damaged", "the first damaged file");
-    write(working, {});
+    write_file(working + ".damaged", "the first damaged file");
+    write_file(working, {});
     {
         front_game g(480, 800, storage);
         _message_box_default* notice = start_to_notice(g);
@@ -116,10 +110,10 @@ TEST(unreadable_save, AnEarlierDamagedFileIsNeverOverwrittenAndQuitLeaves) {
         g.tap(*notice->button(storage_notice::START_AFRESH));
         g.wait(100);
     }
-    EXPECT_EQ(bytes_of(working + ".damaged"), "the first damaged file");
+    EXPECT_EQ(file_bytes(working + ".damaged"), "the first damaged file");
     EXPECT_TRUE(QFile::exists(working + ".damaged-2"));
 
-    write(working, "garbage that is no database at all, long enough for a header, and more");
+    write_file(working, "garbage that is no database at all, long enough for a header, and more");
     front_game g(480, 800, storage);
     _message_box_default* notice = start_to_notice(g);
     ASSERT_NE(notice, nullptr);

@@ -235,6 +235,20 @@ TEST(Damage, UnchangedPartsAreNotWalkedAgain) {
     }
 }
 
+// A row of 60 cached groups, 110 apart, each a box with a square on it;
+// most of them lie far beyond a view at the row's start.
+node* add_row_of_cached_groups(stage& s) {
+    auto* row = s.add<node>();
+    for (int i = 0; i < 60; ++i) {
+        auto* group = row->add<node>();
+        group->move_to(20 + i * 110, 300);
+        box(*group, rgb(0x2E86DE + i * 0x030201), 0, 0, 90, 160);
+        box(*group, 0xFFFFFF, 10, 10 + i % 7 * 10, 40, 40);
+        group->set_cache_enabled(true);
+    }
+    return row;
+}
+
 // A long strip of cached groups, most of them far beyond the view, moved a
 // little at each frame: a group out of view is not drawn into an image only
 // to let it go again, and one that comes into view looks as it would in a
@@ -242,14 +256,7 @@ TEST(Damage, UnchangedPartsAreNotWalkedAgain) {
 TEST(Damage, GroupsFarOutOfViewAreNotDrawnUntilTheyComeIntoIt) {
     application app;
     stage& s = app.stage();
-    auto* strip = s.add<node>();
-    for (int i = 0; i < 60; ++i) {
-        auto* group = strip->add<node>();
-        group->move_to(20 + i * 110, 300);
-        box(*group, rgb(0x2E86DE + i * 0x030201), 0, 0, 90, 160);
-        box(*group, 0xFFFFFF, 10, 10 + i % 7 * 10, 40, 40);
-        group->set_cache_enabled(true);
-    }
+    auto* strip = add_row_of_cached_groups(s);
     stage_view view(s, view_w, view_h);
     ASSERT_TRUE(view.paint());
     reset_paint_counters();
@@ -276,14 +283,7 @@ TEST(Damage, GroupsFarOutOfViewAreNotDrawnUntilTheyComeIntoIt) {
 TEST(Damage, GroupsKeepTheirImagesOnlyWithinTheMarginAroundTheView) {
     application app;
     stage& s = app.stage();
-    auto* row = s.add<node>();
-    for (int i = 0; i < 60; ++i) {
-        auto* group = row->add<node>();
-        group->move_to(20 + i * 110, 300);
-        box(*group, rgb(0x2E86DE + i * 0x030201), 0, 0, 90, 160);
-        box(*group, 0xFFFFFF, 10, 10 + i % 7 * 10, 40, 40);
-        group->set_cache_enabled(true);
-    }
+    auto* row = add_row_of_cached_groups(s);
     stage_view view(s, view_w, view_h);
     const auto scroll_to = [&](double x) {
         row->set_x(x);
@@ -331,12 +331,6 @@ TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
     EXPECT_EQ(paint_counters_now().content_renders, 1) << "the next frame draws it sharp, once";
 }
 
-// A look shrunk mid-zoom far below the size it was cached at is drawn from
-// its halves: fine stripes come out as the grey that the look drawn afresh
-// at that size shows, where sampling every third pixel of the cache would
-// catch a stripe or miss it. Under a tint that holds, each half it is drawn
-// from is tinted once, and once the zoom settles the look is drawn sharp,
-// as its twin drawn afresh.
 // The tail of an easing creeps by less than the settling tolerance each frame:
 // the look goes on stretching its cache while it stays near the cache's scale,
 // is drawn sharp once when it stops, and once again when a creep takes it far.
@@ -370,6 +364,12 @@ TEST(Damage, AZoomThatOnlyCreepsIsDrawnSharpWhenItStopsOrStraysFar) {
     EXPECT_EQ(paint_counters_now().content_renders, 2) << "a creep beyond 2 % draws it once more";
 }
 
+// A look shrunk mid-zoom far below the size it was cached at is drawn from
+// its halves: fine stripes come out as the grey that the look drawn afresh
+// at that size shows, where sampling every third pixel of the cache would
+// catch a stripe or miss it. Under a tint that holds, each half it is drawn
+// from is tinted once, and once the zoom settles the look is drawn sharp,
+// as its twin drawn afresh.
 TEST(Damage, AShrinkingLookIsDrawnFromItsHalvesTintedOnceEach) {
     application app;
     const auto striped = [&](double scale) {

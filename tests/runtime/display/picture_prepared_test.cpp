@@ -6,6 +6,7 @@
 #include "runtime/display/bitmap_data.h"
 #include "runtime/display/picture.h"
 #include "runtime/display/stage.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -17,6 +18,9 @@
 
 namespace korvel {
 namespace {
+
+using testing::file_bytes;
+using testing::write_file;
 
 // A painted-looking picture: gradients, noise and flat areas, opaque or with
 // every alpha.
@@ -35,17 +39,6 @@ QImage sample(int w, int h, bool translucent) {
 }
 
 QImage premultiplied(const QImage& img) { return img.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
-
-QByteArray read_all(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(PreparedPicture, ReadsBackTheVeryPixelsAndRatio) {
     struct trial {
@@ -94,7 +87,7 @@ TEST(PreparedPicture, EveryShippedOneIsThePixelsOfItsPng) {
         QImageReader reader(prepared.chopped(5));
         const QImage png = reader.read();
         ASSERT_FALSE(png.isNull()) << qPrintable(prepared);
-        const auto read = read_prepared_picture(read_all(prepared));
+        const auto read = read_prepared_picture(file_bytes(prepared));
         ASSERT_TRUE(read) << qPrintable(prepared);
         EXPECT_EQ(read->image, premultiplied(png)) << qPrintable(prepared);
         EXPECT_EQ(read->ratio, stated_pixel_ratio(png, asset_pixel_ratio)) << qPrintable(prepared);
@@ -131,7 +124,7 @@ struct PreparedPictureLibrary : ::testing::Test {
 // PNG when the prepared form is damaged or cut short.
 TEST_F(PreparedPictureLibrary, ReadsThePreparedFormBeforeThePng) {
     const QImage other = sample(48, 24, true);
-    write(file("board.png.kpic"), write_prepared_picture(other, 3));
+    write_file(file("board.png.kpic"), write_prepared_picture(other, 3));
     const bitmap_data* prepared = shown("_images/_ui/board.jpg");
     ASSERT_TRUE(prepared);
     EXPECT_EQ(prepared->image, premultiplied(other));
@@ -140,7 +133,7 @@ TEST_F(PreparedPictureLibrary, ReadsThePreparedFormBeforeThePng) {
     const QByteArray good = write_prepared_picture(png, 2.4);
     for (const QByteArray& bad : {good.left(good.size() - 1), QByteArray("not a prepared picture")}) {
         app = nullptr;
-        write(file("board.png.kpic"), bad);
+        write_file(file("board.png.kpic"), bad);
         application_options o;
         o.app_dir = dir.path();
         app = std::make_unique<application>(o);

@@ -4,6 +4,7 @@
 #include "runtime/core/platform.h"
 #include "runtime/storage/file_system.h"
 #include "runtime/storage/key_value_store.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -13,16 +14,8 @@
 namespace korvel {
 namespace {
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing::file_bytes;
+using testing::write_file;
 
 struct Files : ::testing::Test {
     QTemporaryDir app_dir, storage_dir;
@@ -32,11 +25,11 @@ struct Files : ::testing::Test {
 TEST_F(Files, CopyIsWholeAndPrivateWhenAsked) {
     QByteArray content(300000, '\0');
     for (int i = 0; i < content.size(); ++i) content[i] = char(i * 7);
-    write(app_dir.filePath("korvel.db"), content);
+    write_file(app_dir.filePath("korvel.db"), content);
 
     const QString target = storage_dir.filePath("sub/korvel.db");
     files.copy("korvel.db", target, {.private_file = true});
-    EXPECT_EQ(read(target), content);
+    EXPECT_EQ(file_bytes(target), content);
     EXPECT_EQ(files.size(target), content.size());
     const auto others =
         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -47,11 +40,11 @@ TEST_F(Files, CopyIsWholeAndPrivateWhenAsked) {
 
 TEST_F(Files, FailedCopyLeavesTheTargetAsItWas) {
     const QString target = storage_dir.filePath("korvel.db");
-    write(target, "old");
+    write_file(target, "old");
     EXPECT_THROW(files.copy("nothing.db", target, {.replace = true}), storage_error);
-    write(app_dir.filePath("new.db"), "new");
+    write_file(app_dir.filePath("new.db"), "new");
     EXPECT_THROW(files.copy("new.db", target), storage_error) << "no replacing unless asked";
-    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(file_bytes(target), "old");
     EXPECT_EQ(QDir(storage_dir.path()).entryList(QDir::Files), QStringList({"korvel.db"}));
     try {
         files.copy("nothing.db", storage_dir.filePath("x.db"));
@@ -85,7 +78,7 @@ TEST_F(Files, StoresRoundTripAcrossRuns) {
 }
 
 TEST_F(Files, DamagedStoreStartsEmptyAndIsRewritten) {
-    write(storage_dir.filePath("korvel_SO.json"), "{ not json");
+    write_file(storage_dir.filePath("korvel_SO.json"), "{ not json");
     file_key_value_stores stores(files);
     auto& so = stores.open("korvel_SO");
     EXPECT_TRUE(so.keys().isEmpty());
