@@ -3,9 +3,11 @@
 // it draws the whole box, whatever the colour, the fade, the corners and the
 // fractions of a pixel at the box's far edges.
 
+#include "runtime/display/flat_fill.h"
 #include "runtime/core/application.h"
 #include "runtime/display/bitmap_data.h"
 #include "runtime/display/paint_stats.h"
+#include "runtime/display/pixel_math.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/snapshot.h"
 #include "runtime/display/stage.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <QRandomGenerator>
 
 namespace korvel {
 namespace {
@@ -109,6 +112,34 @@ TEST(FlatFill, ABoxRepaintedInPartIsLaidOnlyWhereThePaintReaches) {
         EXPECT_EQ(pixels_changed(view.internals().image, afresh), 0) << "frame " << f;
     }
     EXPECT_EQ(paint_counters_now().flat_fills, 8) << "the box in each frame and its picture afresh";
+}
+
+// A translucent box is blended eight, four and one pixel at a time as the
+// processor allows: every alpha over rows of every length up to 37, each
+// pixel as colour + pixel * (255 - alpha) / 255 in Qt's rounding.
+TEST(FlatFill, ATranslucentBoxBlendsEveryPixelAlikeWhateverItsPlaceInTheRow) {
+    QRandomGenerator random(21);
+    QImage under(37, 37, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) {
+            const std::uint32_t a = random.bounded(256u);
+            const auto channel = [&] { return random.bounded(a + 1); };
+            reinterpret_cast<std::uint32_t*>(under.scanLine(y))[x] =
+                (a << 24) | (channel() << 16) | (channel() << 8) | channel();
+        }
+    for (std::uint32_t alpha = 1; alpha < 255; ++alpha) {
+        const std::uint32_t colour = (alpha << 24) | ((alpha * 3 / 4) << 16) | ((alpha / 3) << 8) | (alpha / 2);
+        QImage blended = under.copy();
+        for (int y = 0; y < blended.height(); ++y) blend_flat(blended, QRect(y % 5, y, y + 1 - y % 5, 1), colour);
+        for (int y = 0; y < blended.height(); ++y)
+            for (int x = 0; x < blended.width(); ++x) {
+                const std::uint32_t before = reinterpret_cast<const std::uint32_t*>(under.constScanLine(y))[x];
+                const bool inside = x >= y % 5 && x <= y;
+                const std::uint32_t want = inside ? colour + byte_mul(before, 255 - alpha) : before;
+                ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(blended.constScanLine(y))[x], want)
+                    << "alpha " << alpha << " at " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
