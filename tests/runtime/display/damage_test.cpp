@@ -235,6 +235,15 @@ TEST(Damage, UnchangedPartsAreNotWalkedAgain) {
     }
 }
 
+// A red disc of radius 40 in the middle of a 480×800 stage.
+shape* add_disc(stage& s) {
+    auto* disc = s.add<shape>();
+    disc->fill(0xD9401A);
+    disc->draw_circle(0, 0, 40);
+    disc->move_to(240, 400);
+    return disc;
+}
+
 // A row of 60 cached groups, 110 apart, each a box with a square on it;
 // most of them lie far beyond a view at the row's start.
 node* add_row_of_cached_groups(stage& s) {
@@ -309,10 +318,7 @@ TEST(Damage, GroupsKeepTheirImagesOnlyWithinTheMarginAroundTheView) {
 // next frame, is not standing still.
 TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
     application app;
-    auto* disc = app.stage().add<shape>();
-    disc->fill(0xD9401A);
-    disc->draw_circle(0, 0, 40);
-    disc->move_to(240, 400);
+    auto* disc = add_disc(app.stage());
     QImage image(480, 800, QImage::Format_ARGB32_Premultiplied);
     const std::vector<QRect> two_places = {QRect(0, 0, 240, 800), QRect(240, 0, 240, 800)};
     const auto paint = [&] {
@@ -336,10 +342,7 @@ TEST(Damage, AScaleSettlesOverFramesNotOverThePlacesOfOnePaint) {
 // is drawn sharp once when it stops, and once again when a creep takes it far.
 TEST(Damage, AZoomThatOnlyCreepsIsDrawnSharpWhenItStopsOrStraysFar) {
     application app;
-    auto* disc = app.stage().add<shape>();
-    disc->fill(0xD9401A);
-    disc->draw_circle(0, 0, 40);
-    disc->move_to(240, 400);
+    auto* disc = add_disc(app.stage());
     QImage image(480, 800, QImage::Format_ARGB32_Premultiplied);
     const auto frame = [&] {
         app.time().advance(frame_ms);
